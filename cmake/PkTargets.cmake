@@ -1,0 +1,53 @@
+# pk_logic_library(NAME SOURCES...): a static library of core logic that must never link Qt.
+# pk_ui_library(NAME SOURCES...): a static library of widgets (Qt allowed).
+set_property(GLOBAL PROPERTY PK_LOGIC_TARGETS "")
+
+function(pk_logic_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY PK_LOGIC_TARGETS ${name})
+endfunction()
+
+function(pk_ui_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# pk_test(NAME SOURCES... LIBS libs...): one GoogleTest executable registered with ctest.
+function(pk_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE PK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+function(_pk_links_qt target result)
+  set(found FALSE)
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  get_target_property(ilibs ${target} INTERFACE_LINK_LIBRARIES)
+  foreach(lib IN LISTS libs ilibs)
+    if(lib MATCHES "Qt[0-9]*::" OR lib MATCHES "^Qt")
+      set(found TRUE)
+    elseif(TARGET ${lib} AND lib MATCHES "^pk_")
+      _pk_links_qt(${lib} sub)
+      if(sub)
+        set(found TRUE)
+      endif()
+    endif()
+  endforeach()
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# Fails the configure step when a logic target reaches Qt, so the core stays headless.
+function(pk_check_logic_targets_without_qt)
+  get_property(targets GLOBAL PROPERTY PK_LOGIC_TARGETS)
+  foreach(t IN LISTS targets)
+    _pk_links_qt(${t} links)
+    if(links)
+      message(FATAL_ERROR "Logic target ${t} links Qt; move the widget code to a _ui target")
+    endif()
+  endforeach()
+endfunction()
