@@ -1,0 +1,51 @@
+#pragma once
+// A file opened by descriptor, for the tag readers and writers. Every failure returns false
+// and leaves the platform's message in error().
+#include <sys/types.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace pk {
+
+class TFileStream {
+  public:
+    TFileStream() = default;
+    ~TFileStream();
+    TFileStream(const TFileStream&) = delete;
+    TFileStream& operator=(const TFileStream&) = delete;
+    TFileStream(TFileStream&& other) noexcept;
+    TFileStream& operator=(TFileStream&& other) noexcept;
+
+    bool openRead(const std::string& fileName);
+    bool openReadWrite(const std::string& fileName);
+    // Creates a file that must not exist yet.
+    bool createNew(const std::string& fileName, mode_t mode = 0600);
+    bool isOpen() const { return fFd >= 0; }
+    void close();
+
+    // Size of the file, -1 on failure.
+    int64_t size();
+    bool seek(int64_t position);
+    // Reads exactly `buffer.size()` bytes; a short file is a failure.
+    bool readExact(std::span<uint8_t> buffer);
+    // Reads up to `buffer.size()` bytes; the count read, -1 on failure.
+    int64_t readSome(std::span<uint8_t> buffer);
+    bool writeAll(std::span<const uint8_t> data);
+    // Flushes the file's data to the disk.
+    bool sync();
+
+    int fd() const { return fFd; }
+    const std::string& fileName() const { return fName; }
+    const std::string& error() const { return fError; }
+
+  private:
+    bool fail(const char* what);
+
+    int fFd = -1;
+    std::string fName;
+    std::string fError;
+};
+
+}  // namespace pk

@@ -1,0 +1,23 @@
+// Stand-ins for the tag formats whose folders do not define their factory yet; each format
+// removes its line here when it adds its own.
+#include "media/tag_formats.h"
+
+namespace pk {
+
+std::unique_ptr<TAdvancedTagFormat> createTagID3(TAdvancedDatahandler&) {
+    return nullptr;
+}
+std::unique_ptr<TAdvancedTagFormat> createTagVorbis(TAdvancedDatahandler&) {
+    return nullptr;
+}
+std::unique_ptr<TAdvancedTagFormat> createTagWav(TAdvancedDatahandler&) {
+    return nullptr;
+}
+std::unique_ptr<TAdvancedTagFormat> createTagMIDI(TAdvancedDatahandler&) {
+    return nullptr;
+}
+std::unique_ptr<TAdvancedTagFormat> createTagWMA(TAdvancedDatahandler&) {
+    return nullptr;
+}
+
+}  // namespace pk
