@@ -17,6 +17,7 @@
 #include "media/imagedecoder.h"
 #include "media/tag_definitions_unit.h"
 #include "media/textencoding_unit.h"
+#include "media/workbuffer.h"
 
 namespace pk {
 
@@ -48,6 +49,8 @@ class TAdvancedDatahandler {
     static constexpr size_t kBufSize = 5242881;  // 5 MiB + 1
 
     TAdvancedDatahandler();
+    TAdvancedDatahandler(const TAdvancedDatahandler&) = delete;
+    TAdvancedDatahandler& operator=(const TAdvancedDatahandler&) = delete;
 
     std::string error;  // the last error, empty when none
     RTagtyp tagTyp = tt_unsupported;
@@ -57,9 +60,15 @@ class TAdvancedDatahandler {
     RAdvancedTags Tags;
     RAdvancedRawTags fMoreTags;
     RCovers fCovers;
-    // Work buffer of kBufSize bytes, allocated once: whole tags are read and built in it and
-    // file copies pass through it.
-    TBytes bufRW;
+
+  private:
+    TWorkBuffer fBufStorage{kBufSize};
+
+  public:
+    // Work buffer of kBufSize bytes, allocated once and zero after every cleanup: whole tags
+    // are read and built in it and file copies pass through it.
+    const std::span<uint8_t> bufRW = fBufStorage.span();
+    void zerobuffer() { fBufStorage.zero(); }
 
     // Temporary name beside `source`, see media/saferewrite.h.
     std::string FIO_createtmpfilename(const std::string& source) const;

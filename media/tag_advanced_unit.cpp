@@ -1,0 +1,259 @@
+#include "media/tag_advanced_unit.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+
+#include "media/filetype_unit.h"
+#include "media/saferewrite.h"
+#include "media/tag_formats.h"
+#include "media/tag_messages.h"
+#include "media/tag_toolbox_unit.h"
+#include "platform/paths.h"
+#include "platform/textrules.h"
+
+namespace pk {
+
+namespace {
+
+bool fileexists(const std::string& fileName) {
+    struct stat st {};
+    return ::stat(fileName.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool isMpegKind(const std::string& fileName) {
+    return checkext(fileName, ext_mp3) || checkext(fileName, ext_mp2) ||
+           checkext(fileName, ext_aacm4a);
+}
+
+bool isWmaKind(const std::string& fileName) {
+    return checkext(fileName, ext_wma) || checkext(fileName, ext_wmv);
+}
+
+std::string mimeofextension(const std::string& fileName) {
+    std::string ext = lowerAscii(extractFileExt(fileName));
+    if (ext == ".bmp")
+        return "image/bmp";
+    if (ext == ".jpg" || ext == ".jpeg")
+        return "image/jpeg";
+    if (ext == ".png")
+        return "image/png";
+    return {};
+}
+
+bool readwholefile(const std::string& fileName, TBytes& bytes) {
+    if (!fileexists(fileName))
+        return false;
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// The decoder steps a MIME type names, in the order they are tried.
+std::vector<TImageFormat> decodersteps(const std::string& mime) {
+    std::string m = lowerAscii(mime);
+    std::vector<TImageFormat> steps;
+    if (m == "image/bmp" || m == "image/x-bmp" || m == "image/x-ms-bmp") {
+        steps.push_back(TImageFormat::bmp);
+    }
+    if (m == "image/jpeg" || m == "image/jpg")
+        steps.push_back(TImageFormat::jpeg);
+    if (m == "image/png")
+        steps.push_back(TImageFormat::png);
+    steps.push_back(TImageFormat::any);
+    return steps;
+}
+
+}  // namespace
+
+// ---- TAdvancedDatahandler ----
+
+TAdvancedDatahandler::TAdvancedDatahandler() = default;
+
+std::string TAdvancedDatahandler::FIO_createtmpfilename(const std::string& source) const {
+    return tmpfilename(source, std::chrono::system_clock::now());
+}
+
+bool TAdvancedDatahandler::FIO_createtmpfilestream(const std::string& tmpName,
+                                                   TFileStream& stream) {
+    return stream.createNew(tmpName) || (error = stream.error(), false);
+}
+
+bool TAdvancedDatahandler::FIO_copyfiledata(TFileStream& reader, TFileStream& writer,
+                                            const std::string& inf,
+                                            const PcbTagUserProcess& userprocesspointer,
+                                            int64_t offsetR, int64_t lenR) {
+    return copyfiledata(reader, writer, bufRW, offsetR, lenR, userprocesspointer, inf, error);
+}
+
+bool TAdvancedDatahandler::FIO_movefile(const std::string& source, const std::string& target) {
+    return replacefile(source, target, error);
+}
+
+void TAdvancedDatahandler::ClearCovers() {
+    for (RCover& cover : fCovers) {
+        cover.CoverType = 255;
+        cover.CoverTypeText.clear();
+        cover.CoverMime.clear();
+        TBytes().swap(cover.CoverStream);
+    }
+    fCovers.clear();
+}
+
+std::unique_ptr<TGraphic> TAdvancedDatahandler::GetNewCoverInstance(int32_t index) const {
+    if (index < 0 || size_t(index) >= fCovers.size())
+        return nullptr;
+    const RCover& cover = fCovers[size_t(index)];
+    if (cover.CoverStream.empty())
+        return nullptr;
+    for (TImageFormat step : decodersteps(cover.CoverMime)) {
+        if (auto graphic = imagedecoder().decode(cover.CoverStream, step))
+            return graphic;
+    }
+    return nullptr;
+}
+
+bool TAdvancedDatahandler::SetCoverFromFile(const std::string& fileName, uint8_t coverType) {
+    RCover cover;
+    if (!readwholefile(fileName, cover.CoverStream))
+        return false;
+    cover.CoverType = coverType;
+    cover.CoverTypeText = picturetypetext(coverType);
+    cover.CoverMime = mimeofextension(fileName);
+    fCovers.push_back(std::move(cover));
+    return true;
+}
+
+// ---- TAdvancedTagFormat ----
+
+bool TAdvancedTagFormat::save(const std::string&, bool, RTagtyp, const PcbTagUserProcess&, bool) {
+    return false;
+}
+
+// ---- TAdvancedTag ----
+
+TAdvancedTag::TAdvancedTag() : fDataHandler(std::make_unique<TAdvancedDatahandler>()) {
+    fID3 = createTagID3(*fDataHandler);
+    fMIDI = createTagMIDI(*fDataHandler);
+    fVORBIS = createTagVorbis(*fDataHandler);
+    fWAV = createTagWav(*fDataHandler);
+    fWMA = createTagWMA(*fDataHandler);
+    cleanup(false);
+}
+
+TAdvancedTag::~TAdvancedTag() {
+    cleanup(false);
+    fID3.reset();
+    fVORBIS.reset();
+    fWMA.reset();
+    fWAV.reset();
+    fMIDI.reset();
+    fDataHandler->ClearCovers();
+}
+
+RTagSupport TAdvancedTag::tagsupport(const std::string& fileName) {
+    RTagSupport s;
+    if (isMpegKind(fileName))
+        s = {true, true, true, true};
+    if (isWmaKind(fileName))
+        s = {true, true, false, true};
+    if (checkext(fileName, ext_flac))
+        s = {true, true, true, false};
+    if (checkext(fileName, ext_ogg) || checkext(fileName, ext_mid) || checkext(fileName, ext_wav)) {
+        s = {true, false, false, false};
+    }
+    return s;
+}
+
+void TAdvancedTag::cleanup(bool keepmoretags) {
+    TAdvancedDatahandler& dh = *fDataHandler;
+    dh.error.clear();
+    dh.tagTyp = tt_unsupported;
+    dh.tagVers = 0;
+    dh.tagSize = 0;
+    dh.tagPresent = false;
+    dh.Tags = RAdvancedTags();
+    dh.ClearCovers();
+    if (!keepmoretags)
+        dh.fMoreTags.clear();
+    dh.zerobuffer();
+}
+
+bool TAdvancedTag::failMissing(const std::string& fileName) {
+    fDataHandler->error = fileName + " " + std::string(tagmsg::kAdvancedNotFound);
+    return false;
+}
+
+bool TAdvancedTag::loadformat(TAdvancedTagFormat* format, const std::string& fileName, RTagtyp kind,
+                              bool readbinaryobjects) {
+    // A format not built into this program reads nothing, as for an unknown file.
+    return format == nullptr || format->load(fileName, kind, readbinaryobjects);
+}
+
+bool TAdvancedTag::loadfromfile(const std::string& fileName, bool readbinaryobjects) {
+    cleanup(false);
+    if (!fileexists(fileName))
+        return failMissing(fileName);
+    if (isMpegKind(fileName) && !loadformat(fID3.get(), fileName, tt_id3v2, readbinaryobjects)) {
+        return false;
+    }
+    if (isWmaKind(fileName) && !loadformat(fWMA.get(), fileName, tt_wma, false))
+        return false;
+    if (checkext(fileName, ext_ogg) && !loadformat(fVORBIS.get(), fileName, tt_vorbis, false)) {
+        return false;
+    }
+    if (checkext(fileName, ext_mid) && !loadformat(fMIDI.get(), fileName, tt_midi, false)) {
+        return false;
+    }
+    if (checkext(fileName, ext_wav) && !loadformat(fWAV.get(), fileName, tt_wav, false)) {
+        return false;
+    }
+    if (checkext(fileName, ext_flac)) {
+        return loadformat(fVORBIS.get(), fileName, tt_flac, readbinaryobjects);
+    }
+    return true;
+}
+
+bool TAdvancedTag::saveformat(TAdvancedTagFormat* format, const std::string& fileName, bool keintag,
+                              RTagtyp kind, const PcbTagUserProcess& userprocesspointer,
+                              bool writeunicode) {
+    if (keintag)
+        cleanup(false);
+    return format != nullptr &&
+           format->save(fileName, keintag, kind, userprocesspointer, writeunicode);
+}
+
+bool TAdvancedTag::write(const std::string& fileName, bool keintag,
+                         const PcbTagUserProcess& userprocesspointer, bool writeunicode) {
+    fDataHandler->error.clear();
+    if (!fileexists(fileName))
+        return failMissing(fileName);
+    clearreadonly(fileName);
+    if (isMpegKind(fileName)) {
+        return saveformat(fID3.get(), fileName, keintag, tt_id3v2, userprocesspointer,
+                          writeunicode);
+    }
+    if (isWmaKind(fileName)) {
+        return saveformat(fWMA.get(), fileName, keintag, tt_wma, userprocesspointer, writeunicode);
+    }
+    if (checkext(fileName, ext_flac)) {
+        return saveformat(fVORBIS.get(), fileName, keintag, tt_flac, userprocesspointer,
+                          writeunicode);
+    }
+    return false;
+}
+
+bool TAdvancedTag::savetofile(const std::string& fileName,
+                              const PcbTagUserProcess& userprocesspointer, bool writeunicode) {
+    return write(fileName, false, userprocesspointer, writeunicode);
+}
+
+bool TAdvancedTag::kill(const std::string& fileName, const PcbTagUserProcess& userprocesspointer) {
+    return write(fileName, true, userprocesspointer, false);
+}
+
+}  // namespace pk
