@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/cue_command.h"
+#include "cli/stream_command.h"
 #include "cli/version_command.h"
 
 namespace pkctl {
@@ -9,6 +11,8 @@ namespace pkctl {
 void registerCommandGroups(CLI::App& app, GlobalOptions& global, int& exitCode)
 {
     addVersionCommand(app, exitCode);
+    addStreamCommands(app, global, exitCode);
+    addCueCommands(app, global, exitCode);
 }
 
 }  // namespace pkctl

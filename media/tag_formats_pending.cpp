@@ -10,12 +10,6 @@ std::unique_ptr<TAdvancedTagFormat> createTagID3(TAdvancedDatahandler&) {
 std::unique_ptr<TAdvancedTagFormat> createTagVorbis(TAdvancedDatahandler&) {
     return nullptr;
 }
-std::unique_ptr<TAdvancedTagFormat> createTagWav(TAdvancedDatahandler&) {
-    return nullptr;
-}
-std::unique_ptr<TAdvancedTagFormat> createTagMIDI(TAdvancedDatahandler&) {
-    return nullptr;
-}
 std::unique_ptr<TAdvancedTagFormat> createTagWMA(TAdvancedDatahandler&) {
     return nullptr;
 }
