@@ -10,8 +10,5 @@ std::unique_ptr<TAdvancedTagFormat> createTagID3(TAdvancedDatahandler&) {
 std::unique_ptr<TAdvancedTagFormat> createTagVorbis(TAdvancedDatahandler&) {
     return nullptr;
 }
-std::unique_ptr<TAdvancedTagFormat> createTagWMA(TAdvancedDatahandler&) {
-    return nullptr;
-}
 
 }  // namespace pk
