@@ -1,0 +1,206 @@
+#include "_ShareIntern/units/db/dbdyngridimport_unit.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
+#include "_ShareIntern/units/db/db_messages.h"
+#include "_ShareIntern/units/db/dbdyngrid_unit.h"
+#include "_ShareIntern/units/db/dbimportparse.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/sharedfile.h"
+#include "platform/textrules.h"
+
+namespace pk {
+
+namespace {
+
+TDbImportProgress* gProgress = nullptr;
+
+bool exists(const std::string& datei)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(datei, ec);
+}
+
+void warnConvert(std::string_view pattern, const std::string& arg)
+{
+    dialogs().warning(std::string(dbmsg::kDoConvert) + dbFormat(pattern, {arg}));
+}
+
+// One conversion run: reads the backup line by line and fills the new file.
+class TDbImportRun {
+public:
+    TDbImportRun(std::string datei, std::string backup)
+        : datei_(std::move(datei)), backup_(std::move(backup)), table_("Importer")
+    {
+    }
+
+    void run()
+    {
+        SharedFile file;
+        FileError error;
+        if (!file.openReadOnly(backup_, error)) {
+            throw EDbError(error.text);
+        }
+        auto buffer = std::make_unique_for_overwrite<char[]>(dbformat::kChunkSize);
+        TDbOldLineSplitter splitter;
+        auto onLine = [this](std::string_view line) { processLine(line); };
+        for (uint64_t pos = 0;;) {
+            size_t got = 0;
+            if (!file.readAt(pos, buffer.get(), dbformat::kChunkSize, got, error)) {
+                throw EDbError(error.text);
+            }
+            if (got == 0) {
+                break;
+            }
+            splitter.feed(std::string_view(buffer.get(), got), onLine);
+            pos += got;
+        }
+        splitter.finish(onLine);
+    }
+
+    void done() { table_.db_done(); }
+
+private:
+    void processLine(std::string_view line)
+    {
+        pending_ += line;
+        std::string content = pending_;
+        if (content.empty() || content.back() != kOldFieldDelim) {
+            content += kOldFieldDelim;
+        }
+        size_t needed = headerSeen_ ? 16 : 2;
+        if (content.size() < needed) {
+            return;  // too short: its bytes carry over into the next line
+        }
+        pending_.clear();
+        if (!headerSeen_) {
+            startTable(content);
+        } else {
+            addRecord(content);
+        }
+    }
+
+    void startTable(std::string_view line)
+    {
+        header_ = dbParseOldHeader(line);
+        headerSeen_ = true;
+        if (!table_.db_createfile(datei_, header_.cc, header_.settings, "", nullptr)) {
+            throw EDbError(dbFormat(dbmsg::kReinitCreate, {datei_}));
+        }
+        std::string name = changeFileExt(extractFileName(datei_), "");
+        if (!table_.db_init(extractFilePath(datei_), {name}, kMemModeHeader)) {
+            throw EDbError(dbFormat(dbmsg::kReinitInit, {datei_}));
+        }
+    }
+
+    void addRecord(std::string_view line)
+    {
+        ++records_;
+        showProgress();
+        dbrowdata values;
+        if (dbParseOldRecord(line, records_, header_, values) && table_.db_addrow(values) < 0) {
+            throw EDbError(std::string(dbmsg::kAddRowFailed));
+        }
+    }
+
+    void showProgress()
+    {
+        int64_t n = records_;
+        if (gProgress == nullptr || header_.dc <= 0 || n + 1 >= header_.dc) {
+            return;
+        }
+        int value = static_cast<int>(roundHalfEven((n * 100.0 + 100.0) / double(header_.dc)));
+        if (value != lastProgress_) {
+            lastProgress_ = value;
+            gProgress->setPosition(value);
+        }
+    }
+
+    std::string datei_;
+    std::string backup_;
+    TDbDynGrid table_;
+    std::string pending_;
+    bool headerSeen_ = false;
+    ROldHeader header_;
+    int64_t records_ = 0;
+    int lastProgress_ = -1;
+};
+
+}  // namespace
+
+void setDbImportProgress(TDbImportProgress* progress) { gProgress = progress; }
+
+bool TDBdyngridimport::checkheaderrevision(const std::string& datei, bool& istkonvertierbaredatei)
+{
+    istkonvertierbaredatei = false;
+    if (!exists(datei)) {
+        warnConvert(dbmsg::kNotExists, datei);
+        return false;
+    }
+    SharedFile file;
+    FileError error;
+    char head[16];
+    size_t got = 0;
+    bool ok = file.openReadOnly(datei, error) && file.readAt(0, head, sizeof head, got, error) &&
+              got == sizeof head && std::string_view(head, 3) == dbformat::kMagic &&
+              head[dbformat::kRevPos] != '\0';
+    if (!ok) {
+        dialogs().warning(std::string(dbmsg::kCheckHeader) + std::string(dbmsg::kHeaderCheckFailed));
+        return false;
+    }
+    char revision = head[dbformat::kRevPos];
+    istkonvertierbaredatei = revision == 'A' || revision == 'B';
+    return true;
+}
+
+std::string TDBdyngridimport::backupname(const std::string& datei)
+{
+    auto now = std::chrono::system_clock::now();
+    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d%03d", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<int>(millis));
+    return datei + ".oldrevision" + stamp;
+}
+
+bool TDBdyngridimport::create(const std::string& datei)
+{
+    if (!exists(datei)) {
+        warnConvert(dbmsg::kNotExists, datei);
+        dialogs().warning(dbFormat(dbmsg::kConvertFailed, {datei}));
+        return false;
+    }
+    std::string backup = backupname(datei);
+    std::error_code ec;
+    std::filesystem::rename(datei, backup, ec);
+    if (ec) {
+        warnConvert(dbmsg::kNotRenamed, datei);
+        dialogs().warning(dbFormat(dbmsg::kConvertFailed, {datei}));
+        return false;
+    }
+    if (gProgress != nullptr) {
+        gProgress->open(dbmsg::kProgressCaption);
+    }
+    TDbImportRun run(datei, backup);
+    try {
+        run.run();
+    } catch (const std::exception&) {
+        warnConvert(dbmsg::kConvertKept, backup);
+    }
+    run.done();
+    if (gProgress != nullptr) {
+        gProgress->close();
+    }
+    return true;
+}
+
+}  // namespace pk

@@ -1,0 +1,31 @@
+#pragma once
+// Converts table files of the older line-oriented revisions A and B in place into revision C,
+// keeping the old file as a backup.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pk {
+
+// The small progress window of a conversion; the GUI installs one, the core runs without.
+class TDbImportProgress {
+public:
+    virtual ~TDbImportProgress() = default;
+    virtual void open(std::string_view caption) = 0;
+    virtual void setPosition(int percent) = 0;
+    virtual void close() = 0;
+};
+void setDbImportProgress(TDbImportProgress* progress);
+
+class TDBdyngridimport {
+public:
+    // True when the file has a valid magic and a revision letter; `istkonvertierbaredatei`
+    // tells whether it is of revision A or B.
+    static bool checkheaderrevision(const std::string& datei, bool& istkonvertierbaredatei);
+    // Converts the file; false (after a message) when it could not even be moved aside.
+    static bool create(const std::string& datei);
+    // Backup name: file + ".oldrevision" + "yyyymmddhhnnsszzz" (local time).
+    static std::string backupname(const std::string& datei);
+};
+
+}  // namespace pk
