@@ -4,11 +4,5 @@
 
 namespace pk {
 
-std::unique_ptr<TAdvancedTagFormat> createTagID3(TAdvancedDatahandler&) {
-    return nullptr;
-}
-std::unique_ptr<TAdvancedTagFormat> createTagVorbis(TAdvancedDatahandler&) {
-    return nullptr;
-}
 
 }  // namespace pk
