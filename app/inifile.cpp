@@ -6,6 +6,7 @@
 #include "platform/atomic_file.h"
 #include "platform/encodings.h"
 #include "platform/textrules.h"
+#include "platform/wellformed_utf8.h"
 
 namespace pk {
 
@@ -15,20 +16,9 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-// Replaces malformed UTF-8 with U+FFFD so the text is always well-formed.
-std::string wellFormed(std::string_view utf8) {
-    if (isValidUtf8(utf8))
-        return std::string(utf8);
-    std::string out;
-    out.reserve(utf8.size());
-    for (size_t pos = 0; pos < utf8.size();)
-        appendUtf8(out, nextCodePoint(utf8, pos));
-    return out;
-}
-
 std::string decodeBytes(std::string_view bytes) {
     if (startsWith(bytes, "\xEF\xBB\xBF"))
-        return wellFormed(bytes.substr(3));
+        return wellFormedUtf8(bytes.substr(3));
     if (startsWith(bytes, "\xFF\xFE"))
         return utf16BytesToUtf8(bytes.substr(2), false);
     if (startsWith(bytes, "\xFE\xFF"))
@@ -73,13 +63,14 @@ std::string cleanSectionName(std::string_view name) {
 
 std::optional<int32_t> parseInteger(std::string_view text) {
     std::string_view t = trimView(text);
-    if (!t.empty() && t.front() == '+')
+    if (!t.empty() && t.front() == '+') {
         t.remove_prefix(1);
-    if (t.empty() || t.front() == '+')
-        return std::nullopt;
+        if (!t.empty() && t.front() == '-')
+            return std::nullopt;
+    }
     int32_t value = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (ec != std::errc() || end != t.data() + t.size())
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
         return std::nullopt;
     return value;
 }

@@ -14,6 +14,7 @@ struct RRect {
     int top = 0;
     int width = 0;
     int height = 0;
+    bool operator==(const RRect&) const = default;
 };
 
 struct RMonitor {
