@@ -73,17 +73,16 @@ std::string TTextFileReader::ReadLine() {
     for (;;) {
         end = fbuffer.find_first_of("\r\n", from);
         // A CR at the end of the buffer may be the first half of CR LF.
-        if (end != std::string::npos && end + 1 < fbuffer.size())
-            break;
-        if (end != std::string::npos && fbuffer[end] == '\n')
+        if (end != std::string::npos && (end + 1 < fbuffer.size() || fbuffer[end] == '\n'))
             break;
         const size_t offset = (end == std::string::npos ? fbuffer.size() : end) - fpos;
-        if (!fill())
-            break;
+        const bool more = fill();  // moves the buffer's content: positions are relative to fpos
         from = fpos + offset;
+        if (!more) {
+            end = from;
+            break;
+        }
     }
-    if (end == std::string::npos)
-        end = fbuffer.size();
     std::string line = wellFormedUtf8(std::string_view(fbuffer).substr(fpos, end - fpos));
     fpos = end;
     if (fpos < fbuffer.size())
