@@ -11,23 +11,23 @@
 
 namespace pk {
 
-std::string systemErrorText(int code) { return std::strerror(code); }
+std::string systemErrorText(int code) {
+    return std::strerror(code);
+}
 
-FileError lastFileError()
-{
+FileError lastFileError() {
     int code = errno;
     return {code, systemErrorText(code)};
 }
 
-SharedFile::~SharedFile() { close(); }
-
-SharedFile::SharedFile(SharedFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), readonly_(std::exchange(other.readonly_, false))
-{
+SharedFile::~SharedFile() {
+    close();
 }
 
-SharedFile& SharedFile::operator=(SharedFile&& other) noexcept
-{
+SharedFile::SharedFile(SharedFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), readonly_(std::exchange(other.readonly_, false)) {}
+
+SharedFile& SharedFile::operator=(SharedFile&& other) noexcept {
     if (this != &other) {
         close();
         fd_ = std::exchange(other.fd_, -1);
@@ -36,8 +36,7 @@ SharedFile& SharedFile::operator=(SharedFile&& other) noexcept
     return *this;
 }
 
-bool SharedFile::openLocked(const std::string& path, int flags, FileError& error)
-{
+bool SharedFile::openLocked(const std::string& path, int flags, FileError& error) {
     close();
     int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -55,13 +54,11 @@ bool SharedFile::openLocked(const std::string& path, int flags, FileError& error
     return true;
 }
 
-bool SharedFile::openReadWrite(const std::string& path, FileError& error)
-{
+bool SharedFile::openReadWrite(const std::string& path, FileError& error) {
     return openLocked(path, O_RDWR, error);
 }
 
-bool SharedFile::create(const std::string& path, FileError& error)
-{
+bool SharedFile::create(const std::string& path, FileError& error) {
     // Truncate only once the lock is ours, so a file held elsewhere keeps its bytes.
     if (!openLocked(path, O_RDWR | O_CREAT, error)) {
         return false;
@@ -74,8 +71,7 @@ bool SharedFile::create(const std::string& path, FileError& error)
     return true;
 }
 
-bool SharedFile::openReadOnly(const std::string& path, FileError& error)
-{
+bool SharedFile::openReadOnly(const std::string& path, FileError& error) {
     close();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -87,13 +83,11 @@ bool SharedFile::openReadOnly(const std::string& path, FileError& error)
     return true;
 }
 
-bool SharedFile::openShared(const std::string& path, FileError& error)
-{
+bool SharedFile::openShared(const std::string& path, FileError& error) {
     return openReadWrite(path, error) || openReadOnly(path, error);
 }
 
-void SharedFile::close()
-{
+void SharedFile::close() {
     if (fd_ >= 0) {
         ::close(fd_);  // also releases the lock of this open file description
     }
@@ -102,8 +96,7 @@ void SharedFile::close()
 }
 
 bool SharedFile::readAt(uint64_t offset, void* buffer, size_t count, size_t& got,
-                        FileError& error) const
-{
+                        FileError& error) const {
     got = 0;
     auto* out = static_cast<char*>(buffer);
     while (got < count) {
@@ -123,8 +116,7 @@ bool SharedFile::readAt(uint64_t offset, void* buffer, size_t count, size_t& got
     return true;
 }
 
-bool SharedFile::writeAt(uint64_t offset, const void* buffer, size_t count, FileError& error)
-{
+bool SharedFile::writeAt(uint64_t offset, const void* buffer, size_t count, FileError& error) {
     if (readonly_) {
         error = {EBADF, systemErrorText(EBADF)};
         return false;
@@ -145,8 +137,7 @@ bool SharedFile::writeAt(uint64_t offset, const void* buffer, size_t count, File
     return true;
 }
 
-bool SharedFile::size(uint64_t& bytes, FileError& error) const
-{
+bool SharedFile::size(uint64_t& bytes, FileError& error) const {
     struct stat st {};
     if (::fstat(fd_, &st) != 0) {
         error = lastFileError();

@@ -16,7 +16,7 @@ struct FileError {
 };
 
 class SharedFile {
-public:
+  public:
     SharedFile() = default;
     ~SharedFile();
     SharedFile(SharedFile&& other) noexcept;
@@ -42,7 +42,7 @@ public:
     bool writeAt(uint64_t offset, const void* buffer, size_t count, FileError& error);
     bool size(uint64_t& bytes, FileError& error) const;
 
-private:
+  private:
     bool openLocked(const std::string& path, int flags, FileError& error);
 
     int fd_ = -1;

@@ -6,8 +6,7 @@ namespace pk {
 
 TExtCriticalSection::TExtCriticalSection(std::string sName) : fsDebugName(std::move(sName)) {}
 
-void TExtCriticalSection::Enter()
-{
+void TExtCriticalSection::Enter() {
     FCriticalSection.lock();
     if (fbIsActive.load(std::memory_order_acquire)) {
         // Only the holder can get here (the lock is recursive): undo the extra level.
@@ -17,8 +16,7 @@ void TExtCriticalSection::Enter()
     fbIsActive.store(true, std::memory_order_release);
 }
 
-void TExtCriticalSection::Leave()
-{
+void TExtCriticalSection::Leave() {
     if (!fbIsActive.load(std::memory_order_acquire)) {
         throw EAssertionFailed("TExtCriticalSection() not active!");
     }
@@ -26,8 +24,7 @@ void TExtCriticalSection::Leave()
     FCriticalSection.unlock();
 }
 
-void assertGuardActive(const TExtCriticalSection& cs, const char* text)
-{
+void assertGuardActive(const TExtCriticalSection& cs, const char* text) {
     if (!cs.IsActive()) {
         throw EAssertionFailed(text);
     }

@@ -11,12 +11,12 @@ namespace pk {
 // A broken guard contract (nested entry, release without entry, routine run unguarded).
 // Only programming errors raise it; correct callers never see it.
 class EAssertionFailed : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
 class TExtCriticalSection {
-public:
+  public:
     explicit TExtCriticalSection(std::string sName);
     TExtCriticalSection(const TExtCriticalSection&) = delete;
     TExtCriticalSection& operator=(const TExtCriticalSection&) = delete;
@@ -27,7 +27,7 @@ public:
     bool IsActive() const { return fbIsActive.load(std::memory_order_acquire); }
     const std::string& debugName() const { return fsDebugName; }
 
-private:
+  private:
     // Recursive like the system's critical section, so a nested entry reaches the flag check
     // instead of deadlocking.
     std::recursive_mutex FCriticalSection;
@@ -37,13 +37,13 @@ private:
 
 // Enter on construction, Leave on destruction (also when the guarded code raises).
 class TExtCriticalSectionLock {
-public:
+  public:
     explicit TExtCriticalSectionLock(TExtCriticalSection& cs) : cs_(cs) { cs_.Enter(); }
     ~TExtCriticalSectionLock() { cs_.Leave(); }
     TExtCriticalSectionLock(const TExtCriticalSectionLock&) = delete;
     TExtCriticalSectionLock& operator=(const TExtCriticalSectionLock&) = delete;
 
-private:
+  private:
     TExtCriticalSection& cs_;
 };
 

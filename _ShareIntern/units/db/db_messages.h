@@ -24,8 +24,10 @@ inline constexpr std::string_view kDbInit = "db_init() ";
 inline constexpr std::string_view kDoConvert = "TDBdyngridimport DoConvert(): ";
 
 // Guard assertions.
-inline constexpr const char* kAssertSetRowCount = "TDbDynGridBase.setrowcount_i() fcs_Base not active!";
-inline constexpr const char* kAssertSetColCount = "TDbDynGridBase.setcolcount_i() fcs_Base not active!";
+inline constexpr const char* kAssertSetRowCount =
+    "TDbDynGridBase.setrowcount_i() fcs_Base not active!";
+inline constexpr const char* kAssertSetColCount =
+    "TDbDynGridBase.setcolcount_i() fcs_Base not active!";
 
 // Refusals and failures.
 inline constexpr std::string_view kBelowZero = "Wert unterschreitet 0!";
@@ -47,7 +49,8 @@ inline constexpr std::string_view kRecNotReadable = "Rec nicht lesbar";
 inline constexpr std::string_view kDelFailed = "Fehler in _del!";
 inline constexpr std::string_view kInsFailed = "Fehler in _ins!";
 inline constexpr std::string_view kExceptionSuffix = "Exception: ";
-inline constexpr std::string_view kMergeEmpty = "mergefields mit zwei leeren feldern nicht möglich!";
+inline constexpr std::string_view kMergeEmpty =
+    "mergefields mit zwei leeren feldern nicht möglich!";
 // A row whose record would not fit the record buffer is refused.
 inline constexpr std::string_view kRowTooLong =
     "Zeile zu lang für den Datensatzpuffer! (%d Bytes, höchstens %d)";
@@ -55,7 +58,8 @@ inline constexpr std::string_view kRowTooLong =
 // Files.
 inline constexpr std::string_view kWrongExt = "Aufruffehler: falsche Dateierweiterung!";
 inline constexpr std::string_view kWrongSettings = "Aufruffehler: falsche Indexeinstellung!";
-inline constexpr std::string_view kOverwrite = "db_createfile: %s existiert bereits, überschreiben?!";
+inline constexpr std::string_view kOverwrite =
+    "db_createfile: %s existiert bereits, überschreiben?!";
 inline constexpr std::string_view kTooManyParams = "Zu viele Parameter angegeben!";
 inline constexpr std::string_view kCreateError = "Fehler beim Erstellen von %s";
 inline constexpr std::string_view kOpenError = "Fehler beim Öffnen von %s";
@@ -79,9 +83,12 @@ inline constexpr std::string_view kHeaderOld =
     "Es werden nur Dateien ab Revision C unterstützt, ältere Daten müsse für die Verwendung "
     "konvertiert werden!";
 inline constexpr std::string_view kBadRevision = "Ungültige Dateirev: ";
-inline constexpr std::string_view kHeaderCcSettings = "Dies ist keine gültige Datei! (HEADER CC/Einst)";
-inline constexpr std::string_view kModeDc = "Dies ist keine für diesen Betriebsmodus gültige Datei! (DC)";
-inline constexpr std::string_view kModeCc = "Dies ist keine für diesen Betriebsmodus gültige Datei! (CC)";
+inline constexpr std::string_view kHeaderCcSettings =
+    "Dies ist keine gültige Datei! (HEADER CC/Einst)";
+inline constexpr std::string_view kModeDc =
+    "Dies ist keine für diesen Betriebsmodus gültige Datei! (DC)";
+inline constexpr std::string_view kModeCc =
+    "Dies ist keine für diesen Betriebsmodus gültige Datei! (CC)";
 inline constexpr std::string_view kModeMagic =
     "Dies ist keine für diesen Betriebsmodus gültige Datei! (DATEIKENNUNG)";
 inline constexpr std::string_view kSettingsError = "Interner Fehler, Indexeinstellungsfehler";
@@ -106,10 +113,13 @@ inline constexpr std::string_view kNotExists = "%s existiert nicht!";
 inline constexpr std::string_view kNotRenamed = "%s konnte nicht umbenannt werden!";
 inline constexpr std::string_view kCheckHeader = "checkheader(): ";
 inline constexpr std::string_view kHeaderCheckFailed = "Headerprüfung fehlgeschlagen";
-inline constexpr std::string_view kReinitCreate = "Datei %s kann nicht reinitialisiert werden! db_createfile()";
-inline constexpr std::string_view kReinitInit = "Datei %s kann nicht reinitialisiert werden! db_init()";
+inline constexpr std::string_view kReinitCreate =
+    "Datei %s kann nicht reinitialisiert werden! db_createfile()";
+inline constexpr std::string_view kReinitInit =
+    "Datei %s kann nicht reinitialisiert werden! db_init()";
 inline constexpr std::string_view kAddRowFailed = "db_addrow() Fehler";
-inline constexpr std::string_view kOldDsNumber = "dsverarbeiten() darf nicht mit dsnr < 1 aufgerufen werden!";
+inline constexpr std::string_view kOldDsNumber =
+    "dsverarbeiten() darf nicht mit dsnr < 1 aufgerufen werden!";
 inline constexpr std::string_view kOldReadStart = "Lesefehler(Start) bei pos %d";
 inline constexpr std::string_view kOldReadFlag = "Lesefehler(Flag) bei %d (%s)";
 inline constexpr std::string_view kConvertKept =

@@ -6,8 +6,7 @@
 
 namespace pk {
 
-void TDbCellColumn::resize(size_t slots)
-{
+void TDbCellColumn::resize(size_t slots) {
     for (size_t row = slots; row < refs_.size(); ++row) {
         release(row, 0);
     }
@@ -21,8 +20,7 @@ void TDbCellColumn::resize(size_t slots)
     compactIfWasteful();
 }
 
-std::string_view TDbCellColumn::get(size_t row) const
-{
+std::string_view TDbCellColumn::get(size_t row) const {
     uint64_t ref = refs_[row];
     if (ref == 0) {
         return {};
@@ -35,8 +33,7 @@ std::string_view TDbCellColumn::get(size_t row) const
     return {chunk.bytes.get() + (location & (kMaxChunk - 1)), lengthOf(ref)};
 }
 
-void TDbCellColumn::set(size_t row, std::string_view value)
-{
+void TDbCellColumn::set(size_t row, std::string_view value) {
     if (value.size() > kMaxValue) {
         throw std::length_error("Zellwert zu lang");
     }
@@ -45,11 +42,11 @@ void TDbCellColumn::set(size_t row, std::string_view value)
     release(row, ref);
 }
 
-char* TDbCellColumn::reserve(size_t length, uint64_t& location)
-{
+char* TDbCellColumn::reserve(size_t length, uint64_t& location) {
     if (chunks_.empty() || chunks_.back().capacity - chunks_.back().used < length) {
         // Chunks double up to 4 MiB, so small tables stay small and big ones need few chunks.
-        size_t grow = chunks_.empty() ? kFirstChunk : std::min(chunks_.back().capacity * 2, kMaxChunk);
+        size_t grow =
+            chunks_.empty() ? kFirstChunk : std::min(chunks_.back().capacity * 2, kMaxChunk);
         Chunk chunk;
         chunk.capacity = std::max(grow, length);
         chunk.bytes = std::make_unique_for_overwrite<char[]>(chunk.capacity);
@@ -62,15 +59,13 @@ char* TDbCellColumn::reserve(size_t length, uint64_t& location)
     return out;
 }
 
-uint64_t TDbCellColumn::store(std::string_view value)
-{
+uint64_t TDbCellColumn::store(std::string_view value) {
     uint64_t location = 0;
     std::memcpy(reserve(value.size(), location), value.data(), value.size());
     return (location << kLenBits) | value.size();
 }
 
-void TDbCellColumn::release(size_t row, uint64_t newRef)
-{
+void TDbCellColumn::release(size_t row, uint64_t newRef) {
     uint64_t old = refs_[row];
     refs_[row] = newRef;
     if (!hasValue(old)) {
@@ -90,8 +85,7 @@ void TDbCellColumn::release(size_t row, uint64_t newRef)
     }
 }
 
-void TDbCellColumn::compactIfWasteful()
-{
+void TDbCellColumn::compactIfWasteful() {
     if (garbageBytes_ < (size_t{1} << 20) || garbageBytes_ < liveBytes_) {
         return;
     }
@@ -107,8 +101,7 @@ void TDbCellColumn::compactIfWasteful()
     *this = std::move(fresh);
 }
 
-size_t TDbCellColumn::memoryBytes() const
-{
+size_t TDbCellColumn::memoryBytes() const {
     size_t bytes = refs_.capacity() * sizeof(uint64_t);
     for (const Chunk& chunk : chunks_) {
         bytes += chunk.capacity;

@@ -10,7 +10,7 @@
 namespace pk {
 
 class TDbCellColumn {
-public:
+  public:
     // Longest value one cell holds (records are far shorter).
     static constexpr size_t kMaxValue = 0xFFFFFE;
 
@@ -31,7 +31,7 @@ public:
     // Bytes held by this column (references and chunks).
     size_t memoryBytes() const;
 
-private:
+  private:
     static constexpr uint64_t kLenBits = 24;
     static constexpr uint64_t kLenMask = (uint64_t{1} << kLenBits) - 1;
     static constexpr uint64_t kMarkerRef = kLenMask;  // length field all ones, offset 0

@@ -8,19 +8,21 @@ namespace pk {
 
 namespace {
 
-std::string modeText(int64_t mode) { return dbFormat(dbmsg::kNotInMode, {std::to_string(mode)}); }
+std::string modeText(int64_t mode) {
+    return dbFormat(dbmsg::kNotInMode, {std::to_string(mode)});
+}
 
-std::string rowPrefix(std::string_view prefix, int64_t row)
-{
+std::string rowPrefix(std::string_view prefix, int64_t row) {
     return std::string(prefix) + "row (" + std::to_string(row) + ") ";
 }
 
-std::string joined(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
+std::string joined(std::string_view a, std::string_view b) {
+    return std::string(a) + std::string(b);
+}
 
 }  // namespace
 
-std::string TDbDynGrid::cleanvalue(std::string value)
-{
+std::string TDbDynGrid::cleanvalue(std::string value) {
     for (char& c : value) {
         if ((c >= 0 && c <= 8) || c == kNotLoadedChar) {
             c = ' ';
@@ -29,8 +31,7 @@ std::string TDbDynGrid::cleanvalue(std::string value)
     return value;
 }
 
-bool TDbDynGrid::refuseInMode0(std::string_view prefix)
-{
+bool TDbDynGrid::refuseInMode0(std::string_view prefix) {
     if (fdbmode != 0) {
         return false;
     }
@@ -38,19 +39,18 @@ bool TDbDynGrid::refuseInMode0(std::string_view prefix)
     return true;
 }
 
-bool TDbDynGrid::refuseTooLong(std::string_view prefix, const dbrowdata& values)
-{
+bool TDbDynGrid::refuseTooLong(std::string_view prefix, const dbrowdata& values) {
     size_t length = dbRecordLength(values);
     if (length <= dbformat::kMaxRecord) {
         return false;
     }
-    dialogs().warning(joined(prefix, dbFormat(dbmsg::kRowTooLong, {std::to_string(length),
-                                                                   std::to_string(dbformat::kMaxRecord)})));
+    dialogs().warning(
+        joined(prefix, dbFormat(dbmsg::kRowTooLong,
+                                {std::to_string(length), std::to_string(dbformat::kMaxRecord)})));
     return true;
 }
 
-void TDbDynGrid::storeValues(std::string_view prefix, int64_t row, const dbrowdata& values)
-{
+void TDbDynGrid::storeValues(std::string_view prefix, int64_t row, const dbrowdata& values) {
     try {
         for (size_t k = 0; k < values.size(); ++k) {
             fdaten[k].set(static_cast<size_t>(row), cleanvalue(values[k]));
@@ -60,8 +60,7 @@ void TDbDynGrid::storeValues(std::string_view prefix, int64_t row, const dbrowda
     }
 }
 
-int64_t TDbDynGrid::newRowIndex()
-{
+int64_t TDbDynGrid::newRowIndex() {
     int64_t last = ferc - 1;
     if (last >= 0 && fdbrowsinf[static_cast<size_t>(last)].empty()) {
         return last;
@@ -70,8 +69,7 @@ int64_t TDbDynGrid::newRowIndex()
     return ferc - 1;
 }
 
-int32_t TDbDynGrid::db_addrow(const dbrowdata& newdata)
-{
+int32_t TDbDynGrid::db_addrow(const dbrowdata& newdata) {
     if (refuseInMode0(dbmsg::kAddRow)) {
         return -1;
     }
@@ -92,8 +90,7 @@ int32_t TDbDynGrid::db_addrow(const dbrowdata& newdata)
     return static_cast<int32_t>(row);
 }
 
-bool TDbDynGrid::db_updaterow(int64_t r, const dbrowdata& updateddata)
-{
+bool TDbDynGrid::db_updaterow(int64_t r, const dbrowdata& updateddata) {
     if (refuseInMode0(dbmsg::kUpdateRow)) {
         return false;
     }
@@ -112,7 +109,8 @@ bool TDbDynGrid::db_updaterow(int64_t r, const dbrowdata& updateddata)
     RDbRowInf& inf = fdbrowsinf[static_cast<size_t>(r)];
     if (inf.empty()) {
         // Deleted by another thread since the check above.
-        dialogs().warning(rowPrefix(dbmsg::kUpdateRow, r) + "interne dbrowsinf ungültig!" + dbSource(fdebugname));
+        dialogs().warning(rowPrefix(dbmsg::kUpdateRow, r) + "interne dbrowsinf ungültig!" +
+                          dbSource(fdebugname));
         return false;
     }
     if (inf.state != ri_C) {
@@ -125,8 +123,7 @@ bool TDbDynGrid::db_updaterow(int64_t r, const dbrowdata& updateddata)
     return true;
 }
 
-bool TDbDynGrid::db_delrow(int64_t r)
-{
+bool TDbDynGrid::db_delrow(int64_t r) {
     if (refuseInMode0(dbmsg::kDeleteRow)) {
         return false;
     }
@@ -147,7 +144,8 @@ bool TDbDynGrid::db_delrow(int64_t r)
         if (fdbrowsinf[static_cast<size_t>(r)].state == ri_D) {
             fdbrowsinf[static_cast<size_t>(r)] = before;
         }
-        dialogs().warning(rowPrefix(dbmsg::kDelRow, r) + std::string(dbmsg::kUpdateFailed) + dbSource(fdebugname));
+        dialogs().warning(rowPrefix(dbmsg::kDelRow, r) + std::string(dbmsg::kUpdateFailed) +
+                          dbSource(fdebugname));
         return false;
     }
     for (TDbCellColumn& column : fdaten) {
@@ -156,8 +154,7 @@ bool TDbDynGrid::db_delrow(int64_t r)
     return true;
 }
 
-bool TDbDynGrid::db_checkrow(int64_t r)
-{
+bool TDbDynGrid::db_checkrow(int64_t r) {
     if (r < 0 || r >= ferc.load() || fdbmode == 0) {
         return false;
     }
@@ -166,8 +163,7 @@ bool TDbDynGrid::db_checkrow(int64_t r)
     return state != ri_empty && state != ri_C;
 }
 
-bool TDbDynGrid::readRowCells(int64_t r, dbrowdata& dbdata)
-{
+bool TDbDynGrid::readRowCells(int64_t r, dbrowdata& dbdata) {
     TExtCriticalSectionLock lock(fcs_Base);
     dbdata.resize(fdaten.size());
     bool markers = false;
@@ -178,8 +174,7 @@ bool TDbDynGrid::readRowCells(int64_t r, dbrowdata& dbdata)
     return markers;
 }
 
-bool TDbDynGrid::reloadMarkers(int64_t r, dbrowdata& dbdata)
-{
+bool TDbDynGrid::reloadMarkers(int64_t r, dbrowdata& dbdata) {
     TExtCriticalSectionLock lock(fcs_Base);
     dbrowdata fromFile;
     if (!dbfgetrowfromfile(r, fromFile)) {
@@ -191,8 +186,7 @@ bool TDbDynGrid::reloadMarkers(int64_t r, dbrowdata& dbdata)
     return true;
 }
 
-bool TDbDynGrid::db_getrow(int64_t r, dbrowdata& dbdata)
-{
+bool TDbDynGrid::db_getrow(int64_t r, dbrowdata& dbdata) {
     if (!db_checkrow(r)) {
         dialogs().warning(joined(dbmsg::kGetRow, dbmsg::kRowDeleted));
         return false;
@@ -203,8 +197,7 @@ bool TDbDynGrid::db_getrow(int64_t r, dbrowdata& dbdata)
     return true;
 }
 
-bool TDbDynGrid::db_getrecinf(int64_t r, std::string& dname, int64_t& rec)
-{
+bool TDbDynGrid::db_getrecinf(int64_t r, std::string& dname, int64_t& rec) {
     dname.clear();
     rec = -1;
     if (refuseInMode0(dbmsg::kGetRecInf)) {
@@ -223,14 +216,15 @@ bool TDbDynGrid::db_getrecinf(int64_t r, std::string& dname, int64_t& rec)
     return true;
 }
 
-std::string TDbDynGrid::getcell(int64_t c, int64_t r)
-{
+std::string TDbDynGrid::getcell(int64_t c, int64_t r) {
     if (c < 0 || c >= colcount()) {
-        warnSourced(std::string(dbmsg::kGetCell) + "col (" + std::to_string(c) + ")  ", dbmsg::kOutOfRange);
+        warnSourced(std::string(dbmsg::kGetCell) + "col (" + std::to_string(c) + ")  ",
+                    dbmsg::kOutOfRange);
         return {};
     }
     if (r < 0 || r >= rowcount()) {
-        warnSourced(std::string(dbmsg::kGetCell) + "row (" + std::to_string(r) + ")  ", dbmsg::kOutOfRange);
+        warnSourced(std::string(dbmsg::kGetCell) + "row (" + std::to_string(r) + ")  ",
+                    dbmsg::kOutOfRange);
         return {};
     }
     {

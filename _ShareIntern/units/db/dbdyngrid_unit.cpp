@@ -13,23 +13,22 @@ namespace pk {
 
 namespace {
 
-bool folderExists(const std::string& path)
-{
+bool folderExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace
 
-TDbDynGrid::TDbDynGrid(const std::string& setdebugname) : TDbDynGridFileHandler(setdebugname)
-{
+TDbDynGrid::TDbDynGrid(const std::string& setdebugname) : TDbDynGridFileHandler(setdebugname) {
     clear();
 }
 
-TDbDynGrid::~TDbDynGrid() { db_done(); }
+TDbDynGrid::~TDbDynGrid() {
+    db_done();
+}
 
-void TDbDynGrid::clear()
-{
+void TDbDynGrid::clear() {
     TExtCriticalSectionLock lock(fcs_Base);
     fdaten.clear();
     fcolcount = 0;
@@ -45,8 +44,7 @@ void TDbDynGrid::clear()
     ffirstfreeslot = 0;
 }
 
-void TDbDynGrid::clearkeepcols()
-{
+void TDbDynGrid::clearkeepcols() {
     int64_t columns = colcount();
     clear();
     TExtCriticalSectionLock lock(fcs_Base);
@@ -56,8 +54,7 @@ void TDbDynGrid::clearkeepcols()
     }
 }
 
-bool TDbDynGrid::db_done()
-{
+bool TDbDynGrid::db_done() {
     clearkeepcols();
     TExtCriticalSectionLock lock(fcs_Base);
     dbf_closeallfiles();
@@ -66,14 +63,12 @@ bool TDbDynGrid::db_done()
 
 bool TDbDynGrid::db_createfile(const std::string& datei, int64_t cc,
                                const Rindexeinstellungen& indexeinst, const std::string& ctype,
-                               const std::vector<std::string>* cparameter)
-{
+                               const std::vector<std::string>* cparameter) {
     TExtCriticalSectionLock lock(fcs_Base);
     return dbf_createfile(datei, cc, indexeinst, ctype, cparameter);
 }
 
-bool TDbDynGrid::db_init(const std::string& pfad, const Rdnamen& dnamen, uint8_t memorymode)
-{
+bool TDbDynGrid::db_init(const std::string& pfad, const Rdnamen& dnamen, uint8_t memorymode) {
     if (pfad.empty() || dnamen.empty() || dnamen.size() > 0xFFFF) {
         return false;
     }
@@ -99,8 +94,7 @@ bool TDbDynGrid::db_init(const std::string& pfad, const Rdnamen& dnamen, uint8_t
     return loadFiles(folder);
 }
 
-bool TDbDynGrid::loadFiles(const std::string& folder)
-{
+bool TDbDynGrid::loadFiles(const std::string& folder) {
     int64_t firstColCount = -1;
     for (size_t i = 0; i < fdbnamen.size(); ++i) {
         const std::string& name = fdbnamen[i].dateiname;
@@ -116,15 +110,15 @@ bool TDbDynGrid::loadFiles(const std::string& folder)
             }
             loadOneFile(i, firstColCount);
         } catch (const EDbError& e) {
-            dialogs().warning(std::string(dbmsg::kDbInit) + std::string(dbmsg::kExceptionSuffix) + e.what());
+            dialogs().warning(std::string(dbmsg::kDbInit) + std::string(dbmsg::kExceptionSuffix) +
+                              e.what());
             return false;
         }
     }
     return true;
 }
 
-void TDbDynGrid::convertOldRevision(size_t i)
-{
+void TDbDynGrid::convertOldRevision(size_t i) {
     std::string notice = "\"" + fdbnamen[i].dateiname + std::string(dbformat::kFileExt) + "\"";
     notice += kMsgBreak;
     notice += dbmsg::kConvertNotice;
@@ -134,8 +128,7 @@ void TDbDynGrid::convertOldRevision(size_t i)
     TDBdyngridimport::create(filepath(i));
 }
 
-void TDbDynGrid::loadOneFile(size_t i, int64_t& firstColCount)
-{
+void TDbDynGrid::loadOneFile(size_t i, int64_t& firstColCount) {
     if (!dbf_addloadfile(i)) {
         throw EDbError(std::string(dbmsg::kInitLoad) + fdbnamen[i].dateiname + "!");
     }

@@ -28,7 +28,7 @@ inline constexpr uint8_t kMemModeHeader = 5;
 inline constexpr uint8_t kMemModeAll = 9;
 
 class TDbDynGrid : public TDbDynGridFileHandler {
-public:
+  public:
     explicit TDbDynGrid(const std::string& setdebugname);
     ~TDbDynGrid() override;
 
@@ -39,7 +39,8 @@ public:
     bool db_createfile(const std::string& datei, int64_t cc, const Rindexeinstellungen& indexeinst,
                        const std::string& ctype = {},
                        const std::vector<std::string>* cparameter = nullptr);
-    bool db_init(const std::string& pfad, const Rdnamen& dnamen, uint8_t memorymode = kMemModeHeader);
+    bool db_init(const std::string& pfad, const Rdnamen& dnamen,
+                 uint8_t memorymode = kMemModeHeader);
     int64_t db_getmode() const { return fdbmode; }
 
     // Rows.
@@ -62,7 +63,7 @@ public:
     // Replaces the codes 0 to 8 and ESC by blanks, as before any value is stored.
     static std::string cleanvalue(std::string value);
 
-private:
+  private:
     bool refuseInMode0(std::string_view prefix);
     bool refuseTooLong(std::string_view prefix, const dbrowdata& values);
     void storeValues(std::string_view prefix, int64_t row, const dbrowdata& values);

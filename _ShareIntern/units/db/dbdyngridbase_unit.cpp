@@ -9,8 +9,7 @@ namespace pk {
 
 namespace {
 
-int64_t growCandidate(int64_t n)
-{
+int64_t growCandidate(int64_t n) {
     if (n > 1000000) {
         return 1000000;
     }
@@ -26,32 +25,28 @@ int64_t growCandidate(int64_t n)
 }  // namespace
 
 TDbDynGridBase::TDbDynGridBase(const std::string& setdebugname)
-    : fcs_Base("TDbDynGrid " + setdebugname + " cs_Base"), fdebugname(setdebugname)
-{
+    : fcs_Base("TDbDynGrid " + setdebugname + " cs_Base"), fdebugname(setdebugname) {}
+
+int64_t TDbDynGridBase::rowcount() const {
+    return colcount() > 0 ? ferc.load() : 0;
 }
 
-int64_t TDbDynGridBase::rowcount() const { return colcount() > 0 ? ferc.load() : 0; }
-
-void TDbDynGridBase::warnSourced(std::string_view prefix, std::string_view text) const
-{
+void TDbDynGridBase::warnSourced(std::string_view prefix, std::string_view text) const {
     dialogs().warning(std::string(prefix) + std::string(text) + dbSource(fdebugname));
 }
 
-void TDbDynGridBase::setgrowstep(int64_t expected)
-{
+void TDbDynGridBase::setgrowstep(int64_t expected) {
     fdatamemblockcurrent = std::max(fdatamemblockcurrent, growCandidate(expected));
 }
 
-void TDbDynGridBase::resizeSlots()
-{
+void TDbDynGridBase::resizeSlots() {
     resizeExact(fdbrowsinf, static_cast<size_t>(fmrc));
     for (TDbCellColumn& column : fdaten) {
         column.resize(static_cast<size_t>(fmrc));
     }
 }
 
-void TDbDynGridBase::setrowcount_i(int64_t n)
-{
+void TDbDynGridBase::setrowcount_i(int64_t n) {
     assertGuardActive(fcs_Base, dbmsg::kAssertSetRowCount);
     if (n < 0) {
         warnSourced(dbmsg::kSetRowCount, dbmsg::kBelowZero);
@@ -63,15 +58,15 @@ void TDbDynGridBase::setrowcount_i(int64_t n)
     clearRows(n, ferc);
     ferc = n;
     setgrowstep(n);
-    int64_t capacity = n <= 0 ? 0 : (n + fdatamemblockcurrent - 1) / fdatamemblockcurrent * fdatamemblockcurrent;
+    int64_t capacity =
+        n <= 0 ? 0 : (n + fdatamemblockcurrent - 1) / fdatamemblockcurrent * fdatamemblockcurrent;
     if (capacity != fmrc) {
         fmrc = capacity;
         resizeSlots();
     }
 }
 
-void TDbDynGridBase::setcolcount_i(int64_t n)
-{
+void TDbDynGridBase::setcolcount_i(int64_t n) {
     assertGuardActive(fcs_Base, dbmsg::kAssertSetColCount);
     if (n < 0) {
         warnSourced(dbmsg::kSetColCount, dbmsg::kBelowZero);
@@ -87,8 +82,7 @@ void TDbDynGridBase::setcolcount_i(int64_t n)
     }
 }
 
-void TDbDynGridBase::clearRows(int64_t from, int64_t to)
-{
+void TDbDynGridBase::clearRows(int64_t from, int64_t to) {
     // Slots past the row count stay empty, so rows that come back start empty.
     for (int64_t r = std::max<int64_t>(from, 0); r < std::min(to, fmrc); ++r) {
         fdbrowsinf[r] = {};
@@ -98,8 +92,7 @@ void TDbDynGridBase::clearRows(int64_t from, int64_t to)
     }
 }
 
-size_t TDbDynGridBase::memoryBytes() const
-{
+size_t TDbDynGridBase::memoryBytes() const {
     size_t bytes = fdbrowsinf.capacity() * sizeof(RDbRowInf);
     for (const TDbCellColumn& column : fdaten) {
         bytes += column.memoryBytes();

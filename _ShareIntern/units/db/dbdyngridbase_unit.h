@@ -15,8 +15,7 @@ namespace pk {
 
 // Resizes to exactly `n` elements without the doubling slack of push_back growth.
 template <typename V>
-void resizeExact(V& v, size_t n)
-{
+void resizeExact(V& v, size_t n) {
     if (n > v.capacity()) {
         v.reserve(n);
     }
@@ -28,13 +27,13 @@ void resizeExact(V& v, size_t n)
 
 // An attached table file.
 struct dbnamenrecord {
-    std::string dbname;    // base name, lower case: the file's identity in row information
-    int64_t maxrec = 0;    // highest record position seen or issued
-    std::string dateiname; // base name as given, used to build the path (case-sensitive systems)
+    std::string dbname;     // base name, lower case: the file's identity in row information
+    int64_t maxrec = 0;     // highest record position seen or issued
+    std::string dateiname;  // base name as given, used to build the path (case-sensitive systems)
 };
 
 class TDbDynGridBase {
-public:
+  public:
     explicit TDbDynGridBase(const std::string& setdebugname);
     virtual ~TDbDynGridBase() = default;
     TDbDynGridBase(const TDbDynGridBase&) = delete;
@@ -63,7 +62,7 @@ public:
 
     static constexpr int64_t kGrowStepStart = 10000;
 
-protected:
+  protected:
     // Warning "TDbDynGrid: <routine>: <text>" + "\n\r" + "Quelle:" + debug name.
     void warnSourced(std::string_view prefix, std::string_view text) const;
     void resizeSlots();

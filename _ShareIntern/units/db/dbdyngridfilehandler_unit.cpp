@@ -14,15 +14,13 @@ using namespace dbformat;
 
 namespace {
 
-void assertGuard(const TExtCriticalSection& cs, const char* routine)
-{
+void assertGuard(const TExtCriticalSection& cs, const char* routine) {
     if (!cs.IsActive()) {
         throw EAssertionFailed(std::string(routine) + "() fcs_Base not active!");
     }
 }
 
-std::string fileErrorText(std::string_view pattern, const std::string& datei, const FileError& e)
-{
+std::string fileErrorText(std::string_view pattern, const std::string& datei, const FileError& e) {
     std::string text = dbFormat(pattern, {datei});
     text += kMsgBreak;
     if (e.code == kSharingViolation) {
@@ -31,30 +29,28 @@ std::string fileErrorText(std::string_view pattern, const std::string& datei, co
     return text + e.text + "(err=" + std::to_string(e.code) + ")";
 }
 
-std::string fileKey(const std::string& datei) { return lowerAscii(trim(datei)); }
+std::string fileKey(const std::string& datei) {
+    return lowerAscii(trim(datei));
+}
 
 }  // namespace
 
-std::string TDbDynGridFileHandler::filepath(size_t fileIndex) const
-{
+std::string TDbDynGridFileHandler::filepath(size_t fileIndex) const {
     return fdbpfad + fdbnamen[fileIndex].dateiname + std::string(kFileExt);
 }
 
-std::string TDbDynGridFileHandler::getrowinf(int64_t r) const
-{
+std::string TDbDynGridFileHandler::getrowinf(int64_t r) const {
     const RDbRowInf& inf = fdbrowsinf[static_cast<size_t>(r)];
     bool known = !inf.empty() && inf.file < fdbnamen.size();
     return rowInfText(inf, known ? std::string_view(fdbnamen[inf.file].dbname) : "");
 }
 
-std::string TDbDynGridFileHandler::getfreeslot(int64_t i) const
-{
+std::string TDbDynGridFileHandler::getfreeslot(int64_t i) const {
     const RDbFreeSlot& slot = fdbrowsinfdeleted[static_cast<size_t>(i)];
     return freeSlotText(slot, slot.file < fdbnamen.size() ? fdbnamen[slot.file].dbname : "");
 }
 
-int64_t TDbDynGridFileHandler::freeslotsinuse() const
-{
+int64_t TDbDynGridFileHandler::freeslotsinuse() const {
     int64_t count = 0;
     for (int64_t i = 0; i <= fdbrowsinfdeletedrowindex; ++i) {
         count += fdbrowsinfdeleted[static_cast<size_t>(i)].reused ? 0 : 1;
@@ -62,8 +58,7 @@ int64_t TDbDynGridFileHandler::freeslotsinuse() const
     return count;
 }
 
-bool TDbDynGridFileHandler::isreadonly(const std::string& dbname) const
-{
+bool TDbDynGridFileHandler::isreadonly(const std::string& dbname) const {
     for (size_t i = 0; i < fdbnamen.size(); ++i) {
         if (fdbnamen[i].dbname != lowerAscii(dbname)) {
             continue;
@@ -80,8 +75,7 @@ bool TDbDynGridFileHandler::isreadonly(const std::string& dbname) const
 bool TDbDynGridFileHandler::dbf_createfile(const std::string& datei, int64_t cc,
                                            const Rindexeinstellungen& einst,
                                            const std::string& ctype,
-                                           const std::vector<std::string>* cparameter)
-{
+                                           const std::vector<std::string>* cparameter) {
     assertGuard(fcs_Base, "dbf_createfile");
     if (lowerAscii(extractFileExt(datei)) != kFileExt) {
         dialogs().warning(dbmsg::kWrongExt);
@@ -93,7 +87,8 @@ bool TDbDynGridFileHandler::dbf_createfile(const std::string& datei, int64_t cc,
         return false;
     }
     std::error_code ec;
-    if (std::filesystem::exists(datei, ec) && !dialogs().confirmYesNo(dbFormat(dbmsg::kOverwrite, {datei}))) {
+    if (std::filesystem::exists(datei, ec) &&
+        !dialogs().confirmYesNo(dbFormat(dbmsg::kOverwrite, {datei}))) {
         return false;
     }
     std::string header;
@@ -113,8 +108,7 @@ bool TDbDynGridFileHandler::dbf_createfile(const std::string& datei, int64_t cc,
 }
 
 bool TDbDynGridFileHandler::dbf_getopenfile(const std::string& datei, SharedFile*& stream,
-                                            bool& readonly)
-{
+                                            bool& readonly) {
     assertGuard(fcs_Base, "dbf_getopenfile");
     std::string key = fileKey(datei);
     dbdatei* entry = nullptr;
@@ -141,8 +135,7 @@ bool TDbDynGridFileHandler::dbf_getopenfile(const std::string& datei, SharedFile
     return true;
 }
 
-bool TDbDynGridFileHandler::dbf_closeallfiles()
-{
+bool TDbDynGridFileHandler::dbf_closeallfiles() {
     assertGuard(fcs_Base, "dbf_closeallfiles");
     for (dbdatei& entry : Fdbfiles) {
         if (!entry.dateinamepfad.empty() && entry.isopen) {
@@ -154,8 +147,7 @@ bool TDbDynGridFileHandler::dbf_closeallfiles()
     return true;
 }
 
-bool TDbDynGridFileHandler::dbfgetrowfromfile(int64_t row, dbrowdata& data)
-{
+bool TDbDynGridFileHandler::dbfgetrowfromfile(int64_t row, dbrowdata& data) {
     assertGuard(fcs_Base, "dbfgetrowfromfile");
     if (fdbmode == 0) {
         dialogs().warning(std::string(dbmsg::kGetRowFile) +

@@ -21,12 +21,12 @@ struct dbdatei {
 
 // Two loaded files disagree on their column count; db_init reports it.
 class ECcMismatch : public EDbError {
-public:
+  public:
     using EDbError::EDbError;
 };
 
 class TDbDynGridFileHandler : public TDbDynGridBase {
-public:
+  public:
     using TDbDynGridBase::TDbDynGridBase;
 
     static std::string getdbfileext() { return std::string(dbformat::kFileExt); }
@@ -45,7 +45,7 @@ public:
     bool isreadonly(const std::string& dbname) const;
     std::string filepath(size_t fileIndex) const;
 
-protected:
+  protected:
     // All routines below must run under the base guard.
     bool dbf_createfile(const std::string& datei, int64_t cc, const Rindexeinstellungen& einst,
                         const std::string& ctype, const std::vector<std::string>* cparameter);
@@ -67,7 +67,7 @@ protected:
     std::vector<std::string> Fdbcontentparameter;
     size_t ffirstfreeslot = 0;  // entries before it are all reused
 
-private:
+  private:
     void loadFile(LoadState& st, SharedFile& file);
     void loadSegment(LoadState& st, int64_t offset, uint64_t length, std::string_view content);
     void loadHeader(LoadState& st, std::string_view content);

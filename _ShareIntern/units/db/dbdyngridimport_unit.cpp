@@ -20,27 +20,22 @@ namespace {
 
 TDbImportProgress* gProgress = nullptr;
 
-bool exists(const std::string& datei)
-{
+bool exists(const std::string& datei) {
     std::error_code ec;
     return std::filesystem::is_regular_file(datei, ec);
 }
 
-void warnConvert(std::string_view pattern, const std::string& arg)
-{
+void warnConvert(std::string_view pattern, const std::string& arg) {
     dialogs().warning(std::string(dbmsg::kDoConvert) + dbFormat(pattern, {arg}));
 }
 
 // One conversion run: reads the backup line by line and fills the new file.
 class TDbImportRun {
-public:
+  public:
     TDbImportRun(std::string datei, std::string backup)
-        : datei_(std::move(datei)), backup_(std::move(backup)), table_("Importer")
-    {
-    }
+        : datei_(std::move(datei)), backup_(std::move(backup)), table_("Importer") {}
 
-    void run()
-    {
+    void run() {
         SharedFile file;
         FileError error;
         if (!file.openReadOnly(backup_, error)) {
@@ -65,9 +60,8 @@ public:
 
     void done() { table_.db_done(); }
 
-private:
-    void processLine(std::string_view line)
-    {
+  private:
+    void processLine(std::string_view line) {
         pending_ += line;
         std::string content = pending_;
         if (content.empty() || content.back() != kOldFieldDelim) {
@@ -85,8 +79,7 @@ private:
         }
     }
 
-    void startTable(std::string_view line)
-    {
+    void startTable(std::string_view line) {
         header_ = dbParseOldHeader(line);
         headerSeen_ = true;
         if (!table_.db_createfile(datei_, header_.cc, header_.settings, "", nullptr)) {
@@ -98,8 +91,7 @@ private:
         }
     }
 
-    void addRecord(std::string_view line)
-    {
+    void addRecord(std::string_view line) {
         ++records_;
         showProgress();
         dbrowdata values;
@@ -108,8 +100,7 @@ private:
         }
     }
 
-    void showProgress()
-    {
+    void showProgress() {
         int64_t n = records_;
         if (gProgress == nullptr || header_.dc <= 0 || n + 1 >= header_.dc) {
             return;
@@ -133,10 +124,11 @@ private:
 
 }  // namespace
 
-void setDbImportProgress(TDbImportProgress* progress) { gProgress = progress; }
+void setDbImportProgress(TDbImportProgress* progress) {
+    gProgress = progress;
+}
 
-bool TDBdyngridimport::checkheaderrevision(const std::string& datei, bool& istkonvertierbaredatei)
-{
+bool TDBdyngridimport::checkheaderrevision(const std::string& datei, bool& istkonvertierbaredatei) {
     istkonvertierbaredatei = false;
     if (!exists(datei)) {
         warnConvert(dbmsg::kNotExists, datei);
@@ -150,7 +142,8 @@ bool TDBdyngridimport::checkheaderrevision(const std::string& datei, bool& istko
               got == sizeof head && std::string_view(head, 3) == dbformat::kMagic &&
               head[dbformat::kRevPos] != '\0';
     if (!ok) {
-        dialogs().warning(std::string(dbmsg::kCheckHeader) + std::string(dbmsg::kHeaderCheckFailed));
+        dialogs().warning(std::string(dbmsg::kCheckHeader) +
+                          std::string(dbmsg::kHeaderCheckFailed));
         return false;
     }
     char revision = head[dbformat::kRevPos];
@@ -158,11 +151,12 @@ bool TDBdyngridimport::checkheaderrevision(const std::string& datei, bool& istko
     return true;
 }
 
-std::string TDBdyngridimport::backupname(const std::string& datei)
-{
+std::string TDBdyngridimport::backupname(const std::string& datei) {
     auto now = std::chrono::system_clock::now();
     std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
     std::tm local{};
     localtime_r(&seconds, &local);
     char stamp[64];
@@ -172,8 +166,7 @@ std::string TDBdyngridimport::backupname(const std::string& datei)
     return datei + ".oldrevision" + stamp;
 }
 
-bool TDBdyngridimport::create(const std::string& datei)
-{
+bool TDBdyngridimport::create(const std::string& datei) {
     if (!exists(datei)) {
         warnConvert(dbmsg::kNotExists, datei);
         dialogs().warning(dbFormat(dbmsg::kConvertFailed, {datei}));

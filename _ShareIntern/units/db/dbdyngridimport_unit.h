@@ -9,7 +9,7 @@ namespace pk {
 
 // The small progress window of a conversion; the GUI installs one, the core runs without.
 class TDbImportProgress {
-public:
+  public:
     virtual ~TDbImportProgress() = default;
     virtual void open(std::string_view caption) = 0;
     virtual void setPosition(int percent) = 0;
@@ -18,7 +18,7 @@ public:
 void setDbImportProgress(TDbImportProgress* progress);
 
 class TDBdyngridimport {
-public:
+  public:
     // True when the file has a valid magic and a revision letter; `istkonvertierbaredatei`
     // tells whether it is of revision A or B.
     static bool checkheaderrevision(const std::string& datei, bool& istkonvertierbaredatei);

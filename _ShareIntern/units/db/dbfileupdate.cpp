@@ -13,8 +13,7 @@ using namespace dbformat;
 
 namespace {
 
-std::string rowPrefix(std::string_view prefix, int64_t row)
-{
+std::string rowPrefix(std::string_view prefix, int64_t row) {
     return std::string(prefix) + "row (" + std::to_string(row) + ") ";
 }
 
@@ -23,8 +22,7 @@ constexpr std::string_view kDeletedHead = "0000000000\t1\x05";
 
 }  // namespace
 
-bool TDbDynGridFileHandler::dbf_fileupdate(int64_t row)
-{
+bool TDbDynGridFileHandler::dbf_fileupdate(int64_t row) {
     if (!fcs_Base.IsActive()) {
         throw EAssertionFailed("dbf_fileupdate() fcs_Base not active!");
     }
@@ -39,7 +37,8 @@ bool TDbDynGridFileHandler::dbf_fileupdate(int64_t row)
     }
     const RDbRowInf& inf = fdbrowsinf[static_cast<size_t>(row)];
     if (inf.state == ri_C && fdbnamen.empty()) {
-        dialogs().warning(std::string(dbmsg::kUpdateFile) + "create " + std::string(dbmsg::kUnknownFile));
+        dialogs().warning(std::string(dbmsg::kUpdateFile) + "create " +
+                          std::string(dbmsg::kUnknownFile));
         return false;
     }
     if (inf.state != ri_C && (inf.empty() || inf.file >= fdbnamen.size())) {
@@ -73,8 +72,7 @@ bool TDbDynGridFileHandler::dbf_fileupdate(int64_t row)
     return true;
 }
 
-bool TDbDynGridFileHandler::collectValues(int64_t row, dbrowdata& values)
-{
+bool TDbDynGridFileHandler::collectValues(int64_t row, dbrowdata& values) {
     size_t r = static_cast<size_t>(row);
     values.resize(fdaten.size());
     bool markers = false;
@@ -85,7 +83,8 @@ bool TDbDynGridFileHandler::collectValues(int64_t row, dbrowdata& values)
     if (markers && fdbrowsinf[r].state != ri_C) {
         dbrowdata fromFile;
         if (!dbfgetrowfromfile(row, fromFile)) {
-            warnSourced(dbmsg::kDbGetRow, dbFormat(dbmsg::kReloadRecordFailed, {std::to_string(row)}));
+            warnSourced(dbmsg::kDbGetRow,
+                        dbFormat(dbmsg::kReloadRecordFailed, {std::to_string(row)}));
             return false;
         }
         for (size_t k = 0; k < fdaten.size(); ++k) {
@@ -103,8 +102,7 @@ bool TDbDynGridFileHandler::collectValues(int64_t row, dbrowdata& values)
     return true;
 }
 
-void TDbDynGridFileHandler::writeRecord(int64_t row, dbrowdata& values)
-{
+void TDbDynGridFileHandler::writeRecord(int64_t row, dbrowdata& values) {
     RDbRowInf& inf = fdbrowsinf[static_cast<size_t>(row)];
     switch (inf.state) {
         case ri_C:
@@ -127,26 +125,26 @@ void TDbDynGridFileHandler::writeRecord(int64_t row, dbrowdata& values)
         case ri_N:
             return;
         default:
-            throw EDbError("dbdaten in " + std::to_string(row) + " ungültig! (" + getrowinf(row) + ")");
+            throw EDbError("dbdaten in " + std::to_string(row) + " ungültig! (" + getrowinf(row) +
+                           ")");
     }
 }
 
-void TDbDynGridFileHandler::releaseRowMemory(int64_t row)
-{
+void TDbDynGridFileHandler::releaseRowMemory(int64_t row) {
     if (fdbmemorymode == 9) {
         return;
     }
     size_t r = static_cast<size_t>(row);
     for (size_t k = 0; k < fdaten.size(); ++k) {
-        bool kept = fdbmemorymode != 0 && k < Fdbindexeinstellungen.size() && Fdbindexeinstellungen[k];
+        bool kept =
+            fdbmemorymode != 0 && k < Fdbindexeinstellungen.size() && Fdbindexeinstellungen[k];
         if (!kept && !fdaten[k].isMarker(r)) {
             fdaten[k].setMarker(r);
         }
     }
 }
 
-SharedFile& TDbDynGridFileHandler::writableFile(size_t fileIndex, std::string_view failText)
-{
+SharedFile& TDbDynGridFileHandler::writableFile(size_t fileIndex, std::string_view failText) {
     SharedFile* file = nullptr;
     bool readonly = false;
     if (!dbf_getopenfile(filepath(fileIndex), file, readonly) || readonly) {
@@ -155,8 +153,7 @@ SharedFile& TDbDynGridFileHandler::writableFile(size_t fileIndex, std::string_vi
     return *file;
 }
 
-void TDbDynGridFileHandler::_del(int64_t row)
-{
+void TDbDynGridFileHandler::_del(int64_t row) {
     RDbRowInf& inf = fdbrowsinf[static_cast<size_t>(row)];
     SharedFile& file = writableFile(inf.file, dbmsg::kDelFailed);
     char digits[kNumberWidth];
@@ -166,7 +163,8 @@ void TDbDynGridFileHandler::_del(int64_t row)
     bool ok = file.readAt(static_cast<uint64_t>(inf.offset), digits, sizeof digits, got, error) &&
               got == sizeof digits && dbParseInt(std::string_view(digits, got), found) &&
               found == inf.position &&
-              file.writeAt(static_cast<uint64_t>(inf.offset), kDeletedHead.data(), kDeletedHead.size(), error);
+              file.writeAt(static_cast<uint64_t>(inf.offset), kDeletedHead.data(),
+                           kDeletedHead.size(), error);
     if (!ok) {
         throw EDbError(std::string(dbmsg::kDelFailed));
     }
@@ -174,28 +172,28 @@ void TDbDynGridFileHandler::_del(int64_t row)
     inf = {};
 }
 
-void TDbDynGridFileHandler::undoDelete(int64_t row, const RDbRowInf& old)
-{
+void TDbDynGridFileHandler::undoDelete(int64_t row, const RDbRowInf& old) {
     // The new record could not be written: bring the old one back instead of losing the row.
     std::string head = dbPositionText(old.position) + "\t0\x05";
     FileError error;
-    writableFile(old.file, dbmsg::kInsFailed).writeAt(static_cast<uint64_t>(old.offset), head.data(), head.size(), error);
+    writableFile(old.file, dbmsg::kInsFailed)
+        .writeAt(static_cast<uint64_t>(old.offset), head.data(), head.size(), error);
     fdbrowsinfdeleted.pop_back();
     --fdbrowsinfdeletedrowindex;
     fdbrowsinf[static_cast<size_t>(row)] = old;
 }
 
-void TDbDynGridFileHandler::addFreeSlot(const RDbFreeSlot& slot)
-{
+void TDbDynGridFileHandler::addFreeSlot(const RDbFreeSlot& slot) {
     if (fdbrowsinfdeleted.size() == fdbrowsinfdeleted.capacity()) {
-        fdbrowsinfdeleted.reserve(fdbrowsinfdeleted.size() + static_cast<size_t>(fdatamemblockcurrent));
+        fdbrowsinfdeleted.reserve(fdbrowsinfdeleted.size() +
+                                  static_cast<size_t>(fdatamemblockcurrent));
     }
     fdbrowsinfdeleted.push_back(slot);
     fdbrowsinfdeletedrowindex = static_cast<int64_t>(fdbrowsinfdeleted.size()) - 1;
 }
 
-void TDbDynGridFileHandler::_ins(size_t fileIndex, int64_t position, const dbrowdata& values, int64_t row)
-{
+void TDbDynGridFileHandler::_ins(size_t fileIndex, int64_t position, const dbrowdata& values,
+                                 int64_t row) {
     if (fileIndex >= fdbnamen.size() || values.size() != fdaten.size()) {
         throw EDbError(std::string(dbmsg::kInsFailed));
     }
@@ -224,8 +222,8 @@ void TDbDynGridFileHandler::_ins(size_t fileIndex, int64_t position, const dbrow
                                             static_cast<uint16_t>(fileIndex), ri_N};
 }
 
-bool TDbDynGridFileHandler::placeInFreeSlot(size_t fileIndex, std::string& record, int64_t& offset)
-{
+bool TDbDynGridFileHandler::placeInFreeSlot(size_t fileIndex, std::string& record,
+                                            int64_t& offset) {
     while (ffirstfreeslot < fdbrowsinfdeleted.size() && fdbrowsinfdeleted[ffirstfreeslot].reused) {
         ++ffirstfreeslot;
     }
@@ -239,8 +237,9 @@ bool TDbDynGridFileHandler::placeInFreeSlot(size_t fileIndex, std::string& recor
         }
         record.resize(slot.length, '\0');
         FileError error;
-        if (!writableFile(fileIndex, dbmsg::kInsFailed).writeAt(static_cast<uint64_t>(slot.offset), record.data(),
-                                             record.size(), error)) {
+        if (!writableFile(fileIndex, dbmsg::kInsFailed)
+                 .writeAt(static_cast<uint64_t>(slot.offset), record.data(), record.size(),
+                          error)) {
             throw EDbError(std::string(dbmsg::kInsFailed));
         }
         slot.reused = true;
@@ -250,8 +249,8 @@ bool TDbDynGridFileHandler::placeInFreeSlot(size_t fileIndex, std::string& recor
     return false;
 }
 
-void TDbDynGridFileHandler::appendRecord(SharedFile& file, const std::string& record, int64_t& offset)
-{
+void TDbDynGridFileHandler::appendRecord(SharedFile& file, const std::string& record,
+                                         int64_t& offset) {
     // DC is read before anything is appended, so a broken header leaves the file unchanged.
     char digits[kNumberWidth];
     size_t got = 0;

@@ -12,8 +12,7 @@ using namespace dbformat;
 
 // The header's text areas keep the low byte of each character. A low byte 0x02 would split
 // the header like a record separator and make the file unreadable, so it becomes a blank.
-std::string lowBytes(std::string_view utf8)
-{
+std::string lowBytes(std::string_view utf8) {
     std::string out;
     for (char16_t unit : utf8ToUtf16(utf8)) {
         char byte = static_cast<char>(unit & 0xFF);
@@ -22,8 +21,7 @@ std::string lowBytes(std::string_view utf8)
     return out;
 }
 
-std::string area(std::string_view content, size_t from, size_t to, bool nonZeroOnly)
-{
+std::string area(std::string_view content, size_t from, size_t to, bool nonZeroOnly) {
     std::string out;
     for (size_t i = from; i < to && i < content.size(); ++i) {
         if (!nonZeroOnly || content[i] != '\0') {
@@ -33,15 +31,13 @@ std::string area(std::string_view content, size_t from, size_t to, bool nonZeroO
     return upperAscii(trim(out));
 }
 
-void put(std::string& header, size_t pos, std::string_view bytes)
-{
+void put(std::string& header, size_t pos, std::string_view bytes) {
     header.replace(pos, bytes.size(), bytes);
 }
 
 }  // namespace
 
-std::vector<std::string> dbSplitLines(std::string_view text)
-{
+std::vector<std::string> dbSplitLines(std::string_view text) {
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -60,8 +56,7 @@ std::vector<std::string> dbSplitLines(std::string_view text)
 }
 
 std::string dbBuildHeader(const Rindexeinstellungen& settings, std::string_view contenttype,
-                          const std::vector<std::string>& parameters)
-{
+                          const std::vector<std::string>& parameters) {
     std::string header(kHeaderSize, '\0');
     put(header, 0, kMagic);
     header[kRevPos] = kRevision;
@@ -70,7 +65,8 @@ std::string dbBuildHeader(const Rindexeinstellungen& settings, std::string_view 
     for (size_t k = 0; k < settings.size() && k < kSettingsArea; ++k) {
         header[kSettingsPos + k] = settings[k] ? '1' : '0';
     }
-    put(header, kContentTypePos, lowBytes(upperAscii(trim(contenttype))).substr(0, kContentTypeArea));
+    put(header, kContentTypePos,
+        lowBytes(upperAscii(trim(contenttype))).substr(0, kContentTypeArea));
     std::string text;
     for (const std::string& line : parameters) {
         text += line + "\r\n";
@@ -83,8 +79,7 @@ std::string dbBuildHeader(const Rindexeinstellungen& settings, std::string_view 
     return header;
 }
 
-void dbCheckMagicAndRevision(std::string_view content)
-{
+void dbCheckMagicAndRevision(std::string_view content) {
     if (content.substr(0, 3) != kMagic) {
         throw EDbError(std::string(dbmsg::kHeaderMagic));
     }
@@ -93,8 +88,7 @@ void dbCheckMagicAndRevision(std::string_view content)
     }
 }
 
-RDbHeader dbParseHeader(std::string_view content)
-{
+RDbHeader dbParseHeader(std::string_view content) {
     if (content.size() < 15) {
         throw EDbError(std::string(dbmsg::kHeaderSize));
     }
@@ -122,7 +116,8 @@ RDbHeader dbParseHeader(std::string_view content)
     if (!dbParseInt(cc, header.cc)) {
         throw EDbError(std::string(dbmsg::kModeCc));
     }
-    header.contenttype = latin1ToUtf8(area(content, kContentTypePos, kContentTypePos + kContentTypeArea, true));
+    header.contenttype =
+        latin1ToUtf8(area(content, kContentTypePos, kContentTypePos + kContentTypeArea, true));
     header.parameters = dbSplitLines(latin1ToUtf8(area(content, kParamsPos, kHeaderSize, true)));
     return header;
 }

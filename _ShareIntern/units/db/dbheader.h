@@ -11,8 +11,8 @@ namespace pk {
 
 struct RDbHeader {
     char revision = 0;
-    int64_t dc = 0;  // records in the file, live and deleted
-    int64_t cc = 0;  // column count
+    int64_t dc = 0;                       // records in the file, live and deleted
+    int64_t cc = 0;                       // column count
     std::string settings;                 // one "1"/"0" per column
     std::string contenttype;              // UTF-8
     std::vector<std::string> parameters;  // content parameter lines, UTF-8

@@ -8,8 +8,7 @@ namespace pk {
 
 namespace {
 
-std::vector<std::string_view> splitAt(std::string_view text, char delim)
-{
+std::vector<std::string_view> splitAt(std::string_view text, char delim) {
     std::vector<std::string_view> parts;
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
@@ -21,15 +20,13 @@ std::vector<std::string_view> splitAt(std::string_view text, char delim)
     return parts;
 }
 
-std::string_view part(const std::vector<std::string_view>& parts, size_t i)
-{
+std::string_view part(const std::vector<std::string_view>& parts, size_t i) {
     return i < parts.size() ? parts[i] : std::string_view();
 }
 
 }  // namespace
 
-ROldHeader dbParseOldHeader(std::string_view line)
-{
+ROldHeader dbParseOldHeader(std::string_view line) {
     std::vector<std::string_view> fields = splitAt(line, kOldFieldDelim);
     if (part(fields, 0) != dbformat::kMagic) {
         throw EDbError(std::string(dbmsg::kModeMagic));
@@ -55,8 +52,8 @@ ROldHeader dbParseOldHeader(std::string_view line)
     return header;
 }
 
-bool dbParseOldRecord(std::string_view line, int64_t dsnr, const ROldHeader& header, dbrowdata& values)
-{
+bool dbParseOldRecord(std::string_view line, int64_t dsnr, const ROldHeader& header,
+                      dbrowdata& values) {
     if (dsnr <= 0) {
         throw EDbError(std::string(dbmsg::kOldDsNumber));
     }
@@ -65,7 +62,8 @@ bool dbParseOldRecord(std::string_view line, int64_t dsnr, const ROldHeader& hea
     }
     std::vector<std::string_view> fields = splitAt(line.substr(1), kOldFieldDelim);
     if (header.revision != 'A' && header.revision != 'B') {
-        throw EDbError(std::string(dbmsg::kBadRevision) + latin1ToUtf8(std::string_view(&header.revision, 1)));
+        throw EDbError(std::string(dbmsg::kBadRevision) +
+                       latin1ToUtf8(std::string_view(&header.revision, 1)));
     }
     std::vector<std::string_view> head = splitAt(part(fields, 0), kOldSubDelim);
     std::string position = trim(part(head, 0));
@@ -76,7 +74,8 @@ bool dbParseOldRecord(std::string_view line, int64_t dsnr, const ROldHeader& hea
     }
     int64_t flag = 0;
     if (flagText.size() != 1 || !dbParseInt(flagText, flag)) {
-        throw EDbError(dbFormat(dbmsg::kOldReadFlag, {std::to_string(dsnr), latin1ToUtf8(flagText)}));
+        throw EDbError(
+            dbFormat(dbmsg::kOldReadFlag, {std::to_string(dsnr), latin1ToUtf8(flagText)}));
     }
     if (flag != 0) {
         return false;

@@ -22,16 +22,16 @@ struct ROldHeader {
 // Both raise EDbError with the texts of the conversion.
 ROldHeader dbParseOldHeader(std::string_view line);
 // False for a deleted record; otherwise `values` holds cc values.
-bool dbParseOldRecord(std::string_view line, int64_t dsnr, const ROldHeader& header, dbrowdata& values);
+bool dbParseOldRecord(std::string_view line, int64_t dsnr, const ROldHeader& header,
+                      dbrowdata& values);
 
 // Cuts the old files' bytes into lines: CR ends a line, LF and 0x00 are dropped, a line is
 // kept at most the record buffer long.
 class TDbOldLineSplitter {
-public:
+  public:
     // Feeds bytes; `onLine` gets each complete line.
     template <typename F>
-    void feed(std::string_view bytes, F&& onLine)
-    {
+    void feed(std::string_view bytes, F&& onLine) {
         for (char c : bytes) {
             if (c == '\r') {
                 onLine(std::string_view(line_));
@@ -42,15 +42,14 @@ public:
         }
     }
     template <typename F>
-    void finish(F&& onLine)
-    {
+    void finish(F&& onLine) {
         if (!line_.empty()) {
             onLine(std::string_view(line_));
         }
         line_.clear();
     }
 
-private:
+  private:
     std::string line_;
 };
 

@@ -40,8 +40,7 @@ constexpr uint64_t kMinRecordSpan = 14;
 
 // Appends the bytes a segment keeps: all of the header's, only the non-zero ones of a record,
 // never more than the record buffer holds.
-void appendContent(std::string& out, std::string_view bytes, bool header)
-{
+void appendContent(std::string& out, std::string_view bytes, bool header) {
     size_t room = kMaxRecord - std::min(out.size(), kMaxRecord);
     if (header) {
         out.append(bytes.substr(0, room));
@@ -49,7 +48,8 @@ void appendContent(std::string& out, std::string_view bytes, bool header)
     }
     while (!bytes.empty() && room > 0) {
         const void* zero = std::memchr(bytes.data(), '\0', bytes.size());
-        size_t run = zero ? static_cast<size_t>(static_cast<const char*>(zero) - bytes.data()) : bytes.size();
+        size_t run = zero ? static_cast<size_t>(static_cast<const char*>(zero) - bytes.data())
+                          : bytes.size();
         size_t take = std::min(run, room);
         out.append(bytes.data(), take);
         room -= take;
@@ -57,16 +57,14 @@ void appendContent(std::string& out, std::string_view bytes, bool header)
     }
 }
 
-bool fileExists(const std::string& path)
-{
+bool fileExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace
 
-int64_t TDbDynGridFileHandler::firstFreeRow() const
-{
+int64_t TDbDynGridFileHandler::firstFreeRow() const {
     int64_t r = std::min<int64_t>(ferc, fmrc) - 1;
     while (r >= 0 && fdbrowsinf[static_cast<size_t>(r)].empty()) {
         --r;
@@ -74,8 +72,7 @@ int64_t TDbDynGridFileHandler::firstFreeRow() const
     return r + 1;
 }
 
-bool TDbDynGridFileHandler::dbf_addloadfile(size_t i)
-{
+bool TDbDynGridFileHandler::dbf_addloadfile(size_t i) {
     assertGuardActive(fcs_Base, "dbf_addloadfile() fcs_Base not active!");
     LoadState st;
     st.fileIndex = i;
@@ -88,7 +85,8 @@ bool TDbDynGridFileHandler::dbf_addloadfile(size_t i)
     SharedFile* file = nullptr;
     bool readonly = false;
     if (!dbf_getopenfile(st.datei, file, readonly)) {
-        dialogs().warning(std::string(dbmsg::kAddLoadOpen) + dbFormat(dbmsg::kOpenError, {st.datei}));
+        dialogs().warning(std::string(dbmsg::kAddLoadOpen) +
+                          dbFormat(dbmsg::kOpenError, {st.datei}));
         return false;
     }
     if (readonly) {
@@ -109,16 +107,15 @@ bool TDbDynGridFileHandler::dbf_addloadfile(size_t i)
     return true;
 }
 
-void TDbDynGridFileHandler::loadFile(LoadState& st, SharedFile& file)
-{
+void TDbDynGridFileHandler::loadFile(LoadState& st, SharedFile& file) {
     FileError error;
     if (!file.size(st.fileSize, error)) {
         throw EDbError(error.text);
     }
     auto chunk = std::make_unique_for_overwrite<char[]>(kChunkSize);
-    uint64_t pos = 0;            // file position of the chunk
-    uint64_t segStart = 0;       // file position of the current segment
-    bool spanning = false;       // the current segment began in an earlier chunk
+    uint64_t pos = 0;       // file position of the chunk
+    uint64_t segStart = 0;  // file position of the current segment
+    bool spanning = false;  // the current segment began in an earlier chunk
     Fdbdsbuf.clear();
     for (;;) {
         size_t got = 0;
@@ -132,7 +129,8 @@ void TDbDynGridFileHandler::loadFile(LoadState& st, SharedFile& file)
         size_t p = 0;
         while (p < got) {
             const void* sep = std::memchr(bytes.data() + p, kRecordSep, got - p);
-            size_t end = sep ? static_cast<size_t>(static_cast<const char*>(sep) - bytes.data()) : got;
+            size_t end =
+                sep ? static_cast<size_t>(static_cast<const char*>(sep) - bytes.data()) : got;
             std::string_view piece = bytes.substr(p, end - p);
             if (sep == nullptr) {
                 appendContent(Fdbdsbuf, piece, !st.headerSeen);
@@ -140,8 +138,9 @@ void TDbDynGridFileHandler::loadFile(LoadState& st, SharedFile& file)
                 break;
             }
             uint64_t length = pos + end - segStart;
-            bool direct = !spanning && piece.size() <= kMaxRecord &&
-                          (!st.headerSeen ? true : std::memchr(piece.data(), '\0', piece.size()) == nullptr);
+            bool direct =
+                !spanning && piece.size() <= kMaxRecord &&
+                (!st.headerSeen ? true : std::memchr(piece.data(), '\0', piece.size()) == nullptr);
             if (!direct) {
                 appendContent(Fdbdsbuf, piece, !st.headerSeen);
                 piece = Fdbdsbuf;
@@ -159,8 +158,7 @@ void TDbDynGridFileHandler::loadFile(LoadState& st, SharedFile& file)
 }
 
 void TDbDynGridFileHandler::loadSegment(LoadState& st, int64_t offset, uint64_t length,
-                                        std::string_view content)
-{
+                                        std::string_view content) {
     if (st.carrying && st.carryLength > 0) {
         // The carried bytes and this segment form one record; its span includes the 0x02.
         appendContent(st.carry, content, !st.headerSeen);
@@ -187,8 +185,7 @@ void TDbDynGridFileHandler::loadSegment(LoadState& st, int64_t offset, uint64_t 
     st.carry.clear();
 }
 
-void TDbDynGridFileHandler::loadHeader(LoadState& st, std::string_view content)
-{
+void TDbDynGridFileHandler::loadHeader(LoadState& st, std::string_view content) {
     RDbHeader header = dbParseHeader(content);
     // Loaded files must agree on their columns; checked before anything of the table changes.
     if (st.fileIndex > 0 && header.cc != colcount()) {
@@ -205,15 +202,15 @@ void TDbDynGridFileHandler::loadHeader(LoadState& st, std::string_view content)
     setcolcount_i(header.cc);
     Fdbindexeinstellungen.assign(header.settings.size(), false);
     for (size_t k = 0; k < header.settings.size(); ++k) {
-        Fdbindexeinstellungen[k] = fdbmemorymode == 9 || (fdbmemorymode != 0 && header.settings[k] == '1');
+        Fdbindexeinstellungen[k] =
+            fdbmemorymode == 9 || (fdbmemorymode != 0 && header.settings[k] == '1');
     }
     Fdbcontenttype = header.contenttype;
     Fdbcontentparameter = header.parameters;
     st.kept = Fdbindexeinstellungen;
 }
 
-void TDbDynGridFileHandler::checkRecordCount(LoadState& st, SharedFile& file)
-{
+void TDbDynGridFileHandler::checkRecordCount(LoadState& st, SharedFile& file) {
     if (!st.headerSeen) {
         dbParseHeader({});  // raises the header's size error
     }
@@ -225,14 +222,13 @@ void TDbDynGridFileHandler::checkRecordCount(LoadState& st, SharedFile& file)
     if (!file.writeAt(kDcPos, count.data(), std::min(count.size(), kNumberWidth), error)) {
         throw EDbError(error.text);
     }
-    dialogs().warning(dbFormat(dbmsg::kCountMismatch, {st.datei, std::to_string(st.records),
-                                                       std::to_string(st.dc)}) +
+    dialogs().warning(dbFormat(dbmsg::kCountMismatch,
+                               {st.datei, std::to_string(st.records), std::to_string(st.dc)}) +
                       std::string(kMsgBreak) + std::string(dbmsg::kCountFixed));
 }
 
 void TDbDynGridFileHandler::dsverarbeiten(LoadState& st, int64_t dsnr, std::string_view content,
-                                          int64_t offset, uint64_t length)
-{
+                                          int64_t offset, uint64_t length) {
     if (dsnr <= 0) {
         throw EDbError(dbFormat(dbmsg::kDsNumber, {std::to_string(dsnr)}));
     }
@@ -243,12 +239,14 @@ void TDbDynGridFileHandler::dsverarbeiten(LoadState& st, int64_t dsnr, std::stri
     int64_t position = 0;
     int64_t flag = 0;
     if (head.position.size() != kNumberWidth || !dbParseInt(head.position, position)) {
-        throw EDbError(dbFormat(dbmsg::kReadPos, {std::to_string(dsnr), cp1252ToUtf8(head.position)}));
+        throw EDbError(
+            dbFormat(dbmsg::kReadPos, {std::to_string(dsnr), cp1252ToUtf8(head.position)}));
     }
     dbnamenrecord& names = fdbnamen[st.fileIndex];
     names.maxrec = std::max(names.maxrec, position);
     if (head.flag.size() != 1 || !dbParseInt(head.flag, flag)) {
-        throw EDbError(dbFormat(dbmsg::kReadDelFlag, {std::to_string(dsnr), cp1252ToUtf8(head.flag)}));
+        throw EDbError(
+            dbFormat(dbmsg::kReadDelFlag, {std::to_string(dsnr), cp1252ToUtf8(head.flag)}));
     }
     ++st.records;
     uint16_t file = static_cast<uint16_t>(st.fileIndex);
@@ -261,8 +259,7 @@ void TDbDynGridFileHandler::dsverarbeiten(LoadState& st, int64_t dsnr, std::stri
 }
 
 void TDbDynGridFileHandler::storeLiveRecord(LoadState& st, std::string_view fields,
-                                            const RDbRowInf& inf)
-{
+                                            const RDbRowInf& inf) {
     int64_t row = st.nextRow++;
     if (row >= ferc) {
         setrowcount_i(row + 1);

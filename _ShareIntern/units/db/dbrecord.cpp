@@ -9,8 +9,7 @@ namespace pk {
 
 using namespace dbformat;
 
-size_t dbRecordLength(const dbrowdata& values)
-{
+size_t dbRecordLength(const dbrowdata& values) {
     size_t length = kNumberWidth + 3;
     for (const std::string& value : values) {
         length += kUtf8Bom.size() + value.size() + 1;
@@ -18,14 +17,12 @@ size_t dbRecordLength(const dbrowdata& values)
     return length;
 }
 
-std::string dbPositionText(int64_t position)
-{
+std::string dbPositionText(int64_t position) {
     std::string text = dbNumber10(position);
     return text.size() == kNumberWidth ? text : std::string(kNumberWidth, '0');
 }
 
-void dbBuildRecord(std::string& out, int64_t position, const dbrowdata& values)
-{
+void dbBuildRecord(std::string& out, int64_t position, const dbrowdata& values) {
     out.clear();
     out.reserve(dbRecordLength(values));
     out += dbPositionText(position);
@@ -39,8 +36,7 @@ void dbBuildRecord(std::string& out, int64_t position, const dbrowdata& values)
     }
 }
 
-bool TDbFieldCursor::next(std::string_view& field)
-{
+bool TDbFieldCursor::next(std::string_view& field) {
     const void* end = std::memchr(rest_.data(), kFieldEnd, rest_.size());
     if (end == nullptr) {
         return false;
@@ -51,8 +47,7 @@ bool TDbFieldCursor::next(std::string_view& field)
     return true;
 }
 
-RDbRecordHead dbSplitRecordHead(std::string_view field)
-{
+RDbRecordHead dbSplitRecordHead(std::string_view field) {
     size_t tab = field.find(kSubSep);
     RDbRecordHead head;
     head.position = trimView(field.substr(0, tab));
@@ -65,8 +60,7 @@ RDbRecordHead dbSplitRecordHead(std::string_view field)
 
 namespace {
 
-bool isAscii(std::string_view bytes)
-{
+bool isAscii(std::string_view bytes) {
     size_t i = 0;
     uint64_t any = 0;
     for (; i + 8 <= bytes.size(); i += 8) {
@@ -80,8 +74,7 @@ bool isAscii(std::string_view bytes)
     return (any & 0x8080808080808080ULL) == 0;
 }
 
-void repairUtf8(std::string_view bytes, std::string& out)
-{
+void repairUtf8(std::string_view bytes, std::string& out) {
     out.clear();
     for (size_t pos = 0; pos < bytes.size();) {
         appendUtf8(out, nextCodePoint(bytes, pos));
@@ -90,8 +83,7 @@ void repairUtf8(std::string_view bytes, std::string& out)
 
 }  // namespace
 
-std::string_view dbDecodeField(std::string_view field, std::string& scratch)
-{
+std::string_view dbDecodeField(std::string_view field, std::string& scratch) {
     if (field.substr(0, kUtf8Bom.size()) != kUtf8Bom) {
         scratch = cp1252ToUtf8(field);
         return scratch;

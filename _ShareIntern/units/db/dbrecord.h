@@ -18,11 +18,11 @@ std::string dbPositionText(int64_t position);
 // Walks the fields of record content: the texts ended by 0x05 (bytes after the last are
 // ignored).
 class TDbFieldCursor {
-public:
+  public:
     explicit TDbFieldCursor(std::string_view content) : rest_(content) {}
     bool next(std::string_view& field);
 
-private:
+  private:
     std::string_view rest_;
 };
 

@@ -8,8 +8,7 @@ namespace pk {
 
 namespace {
 
-std::string joinTabbed(std::initializer_list<std::string_view> parts)
-{
+std::string joinTabbed(std::initializer_list<std::string_view> parts) {
     std::string out;
     for (std::string_view part : parts) {
         out += part;
@@ -20,8 +19,7 @@ std::string joinTabbed(std::initializer_list<std::string_view> parts)
 
 }  // namespace
 
-std::string rowInfText(const RDbRowInf& inf, std::string_view dbname)
-{
+std::string rowInfText(const RDbRowInf& inf, std::string_view dbname) {
     if (inf.empty()) {
         return {};
     }
@@ -32,8 +30,7 @@ std::string rowInfText(const RDbRowInf& inf, std::string_view dbname)
                        std::to_string(inf.offset), std::to_string(inf.length)});
 }
 
-std::string freeSlotText(const RDbFreeSlot& slot, std::string_view dbname)
-{
+std::string freeSlotText(const RDbFreeSlot& slot, std::string_view dbname) {
     if (slot.reused) {
         return {};
     }
@@ -41,8 +38,7 @@ std::string freeSlotText(const RDbFreeSlot& slot, std::string_view dbname)
         {"N", dbname, "x", "x", std::to_string(slot.offset), std::to_string(slot.length)});
 }
 
-uint32_t saturatedLength(uint64_t length)
-{
+uint32_t saturatedLength(uint64_t length) {
     constexpr uint64_t kMax = std::numeric_limits<uint32_t>::max();
     return static_cast<uint32_t>(length < kMax ? length : kMax);
 }

@@ -11,8 +11,7 @@ namespace pk {
 namespace {
 
 // Splits at every TAB; a missing final TAB counts as present.
-std::vector<std::string_view> splitParts(std::string_view field)
-{
+std::vector<std::string_view> splitParts(std::string_view field) {
     std::vector<std::string_view> parts;
     size_t start = 0;
     while (start < field.size()) {
@@ -26,20 +25,22 @@ std::vector<std::string_view> splitParts(std::string_view field)
     return parts;
 }
 
-std::string_view choosePart(mergesubfieldrule rule, std::string_view p1, std::string_view p2)
-{
+std::string_view choosePart(mergesubfieldrule rule, std::string_view p1, std::string_view p2) {
     switch (rule) {
-        case mergesubfields_use2: return p2;
-        case mergesubfields_pref1: return p1.empty() ? p2 : p1;
-        case mergesubfields_pref2: return p2.empty() ? p1 : p2;
-        default: return p1;
+        case mergesubfields_use2:
+            return p2;
+        case mergesubfields_pref1:
+            return p1.empty() ? p2 : p1;
+        case mergesubfields_pref2:
+            return p2.empty() ? p1 : p2;
+        default:
+            return p1;
     }
 }
 
 }  // namespace
 
-std::string TDbDynGrid::getsubfield(const std::string& field, int64_t subindex)
-{
+std::string TDbDynGrid::getsubfield(const std::string& field, int64_t subindex) {
     if (field.empty() || subindex < 1) {
         return {};
     }
@@ -50,8 +51,7 @@ std::string TDbDynGrid::getsubfield(const std::string& field, int64_t subindex)
     return trim(parts[static_cast<size_t>(subindex - 1)]);
 }
 
-bool TDbDynGrid::setsubfield(std::string& field, int64_t subindex, const std::string& wert)
-{
+bool TDbDynGrid::setsubfield(std::string& field, int64_t subindex, const std::string& wert) {
     if (field.empty() || subindex < 1) {
         return false;
     }
@@ -70,8 +70,7 @@ bool TDbDynGrid::setsubfield(std::string& field, int64_t subindex, const std::st
 }
 
 bool TDbDynGrid::mergesubfields(const std::string& subfields1, const std::string& subfields2,
-                                const mergesubfieldsrules& rules, std::string& subfields)
-{
+                                const mergesubfieldsrules& rules, std::string& subfields) {
     std::vector<std::string_view> parts1 = splitParts(subfields1);
     std::vector<std::string_view> parts2 = splitParts(subfields2);
     size_t n = std::max(parts1.size(), parts2.size());

@@ -6,8 +6,7 @@
 
 namespace pk {
 
-std::string dbFormat(std::string_view pattern, std::initializer_list<std::string_view> args)
-{
+std::string dbFormat(std::string_view pattern, std::initializer_list<std::string_view> args) {
     std::string out;
     auto next = args.begin();
     for (size_t i = 0; i < pattern.size(); ++i) {
@@ -23,16 +22,14 @@ std::string dbFormat(std::string_view pattern, std::initializer_list<std::string
     return out;
 }
 
-std::string dbSource(std::string_view debugName)
-{
+std::string dbSource(std::string_view debugName) {
     std::string out(kMsgBreak);
     out += "Quelle:";
     out += debugName;
     return out;
 }
 
-bool dbParseInt(std::string_view text, int64_t& value)
-{
+bool dbParseInt(std::string_view text, int64_t& value) {
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
     }
@@ -43,8 +40,7 @@ bool dbParseInt(std::string_view text, int64_t& value)
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-std::string dbNumber10(int64_t value)
-{
+std::string dbNumber10(int64_t value) {
     std::string digits = std::to_string(value);
     if (value < 0 || digits.size() >= dbformat::kNumberWidth) {
         return digits;

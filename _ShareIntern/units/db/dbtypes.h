@@ -46,7 +46,7 @@ inline constexpr size_t kParamsPos = 161;
 
 // Raised inside the engine and turned into a message by the routine that owns the text.
 class EDbError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -1,0 +1,161 @@
+// Conversion of revision A/B files and the table files of tests/data/db.
+#include <gtest/gtest.h>
+
+#include "_ShareIntern/units/db/dbdyngridimport_unit.h"
+#include "db_test_util.h"
+
+namespace {
+
+using dbtest::readBytes;
+using dbtest::writeBytes;
+using pk::TDbDynGrid;
+
+std::string fixture(const std::string& name) {
+    return readBytes(std::string(PK_TEST_DATA) + "/db/" + name);
+}
+
+class DbImport : public dbtest::DbTest {};
+
+TEST_F(DbImport, RevisionBConvertsWithBackup) {
+    writeBytes(dir.file("alt.db"), fixture("revb_small.db") +
+                                       "\xBF"
+                                       "0000000003\xBF"
+                                       "0\xA1"
+                                       "c\xA1"
+                                       "d\xA1\r"
+                                       "\xBF"
+                                       "0000000004\xBF"
+                                       "0\xA1"
+                                       "e\xA1"
+                                       "f\xA1\r");
+    TDbDynGrid grid("t");
+    ASSERT_TRUE(grid.db_init(dir.path(), {"alt"}));
+    EXPECT_EQ(texts().front(),
+              "\"alt.db\"\n\rEs muss eine Datenkonvertierung durchgeführt werden. Dieser Vorgang "
+              "passiert voll "
+              "automatisch, benötigt aber einige Zeit!\n\r\n\rNach Abschluss der Konvertierung "
+              "können Sie wie "
+              "gewohnt weiter arbeiten.");
+    ASSERT_EQ(grid.rowcount(), 3);
+    EXPECT_EQ(grid.getcell(0, 0), "Pop\tRock");
+    EXPECT_EQ(grid.getcell(1, 0), "x");
+    EXPECT_EQ(grid.getcell(0, 2), "e");
+    std::string bytes = readBytes(dir.file("alt.db"));
+    EXPECT_EQ(bytes.substr(15, 1), "C");
+    EXPECT_EQ(bytes.substr(17, 10), "0000000003");
+    EXPECT_EQ(bytes.substr(39, 3), std::string("10") + '\0');
+    for (int64_t r = 0; r < 3; ++r) {
+        std::string dname;
+        int64_t rec = 0;
+        ASSERT_TRUE(grid.db_getrecinf(r, dname, rec));
+        EXPECT_EQ(rec, r + 1);
+    }
+    int backups = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("alt.db.oldrevision", 0) == 0) {
+            ++backups;
+            EXPECT_EQ(name.size(), std::string("alt.db.oldrevision").size() + 17);
+            EXPECT_EQ(readBytes(entry.path().string()).substr(0, 20),
+                      fixture("revb_small.db").substr(0, 20));
+        }
+    }
+    EXPECT_EQ(backups, 1);
+}
+
+TEST_F(DbImport, BrokenOldRecordKeepsTheBackupAndReportsIt) {
+    writeBytes(dir.file("kaputt.db"), fixture("revb_small.db") +
+                                          "\xBF"
+                                          "12\xBF"
+                                          "0\xA1"
+                                          "zu kurz position\xA1\r");
+    bool convertible = false;
+    ASSERT_TRUE(pk::TDBdyngridimport::checkheaderrevision(dir.file("kaputt.db"), convertible));
+    EXPECT_TRUE(convertible);
+    EXPECT_TRUE(pk::TDBdyngridimport::create(dir.file("kaputt.db")));
+    ASSERT_FALSE(texts().empty());
+    EXPECT_EQ(texts().back().rfind(
+                  "TDBdyngridimport DoConvert(): Die Altdaten konnten nicht konvertiert werden, "
+                  "ein Backup der Daten wird in der Datei " +
+                      dir.file("kaputt.db.oldrevision"),
+                  0),
+              0u);
+    TDbDynGrid grid("t");
+    ASSERT_TRUE(grid.db_init(dir.path(), {"kaputt"}));
+    EXPECT_EQ(grid.getcell(0, 0), "Pop\tRock");  // rows before the broken one are kept
+}
+
+TEST_F(DbImport, RevisionDPassesTheCheckButNotTheLoad) {
+    writeBytes(dir.file("rev_d.db"), fixture("rev_d.db"));
+    bool convertible = true;
+    EXPECT_TRUE(pk::TDBdyngridimport::checkheaderrevision(dir.file("rev_d.db"), convertible));
+    EXPECT_FALSE(convertible);
+    EXPECT_FALSE(pk::TDBdyngridimport::create(dir.file("fehlt.db")));
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{
+                  "TDBdyngridimport DoConvert(): " + dir.file("fehlt.db") + " existiert nicht!",
+                  "Datenkonvertierung von " + dir.file("fehlt.db") + " fehlgeschlagen"}));
+}
+
+// Every malformed fixture is refused with its own message, and loading never crashes.
+TEST_F(DbImport, MalformedFilesAreRefusedWithTheirMessage) {
+    const std::string src = "\n\rQuelle:t";
+    struct Case {
+        const char* file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"bad_magic", "checkheader(): Headerprüfung fehlgeschlagen"},
+        {"rev_zero", "checkheader(): Headerprüfung fehlgeschlagen"},
+        {"rev_d", "TDbDynGrid: db_addloadfromfile: Ungültige Dateirev: D" + src},
+        {"short_header", "TDbDynGrid: db_addloadfromfile: Header Ungültig (Size)" + src},
+        {"dc_not_number",
+         "TDbDynGrid: db_addloadfromfile: Dies ist keine für diesen Betriebsmodus gültige Datei! "
+         "(DC)" +
+             src},
+        {"cc_not_number",
+         "TDbDynGrid: db_addloadfromfile: Dies ist keine für diesen Betriebsmodus gültige Datei! "
+         "(CC)" +
+             src},
+        {"settings_count_mismatch",
+         "TDbDynGrid: db_addloadfromfile: Interner Fehler, Indexeinstellungsfehler" + src},
+        {"huge_cc",
+         "TDbDynGrid: db_addloadfromfile: Interner Fehler, Indexeinstellungsfehler" + src},
+        {"bad_position", "TDbDynGrid: db_addloadfromfile: Lesefehler(Pos) bei 1 (00000001)" + src},
+        {"bad_delete_flag",
+         "TDbDynGrid: db_addloadfromfile: Lesefehler(LoeschFlag) bei 1 (x)" + src},
+        {"record_without_terminator",
+         "TDbDynGrid: db_addloadfromfile: Lesefehler(Pos) bei 1 ()" + src},
+    };
+    for (const Case& c : cases) {
+        dialogs.shown.clear();
+        writeBytes(dir.file(std::string(c.file) + ".db"), fixture(std::string(c.file) + ".db"));
+        TDbDynGrid grid("t");
+        EXPECT_FALSE(grid.db_init(dir.path(), {c.file})) << c.file;
+        ASSERT_GE(texts().size(), 2u) << c.file;
+        EXPECT_EQ(texts()[0], c.message) << c.file;
+        EXPECT_LE(grid.capacity(), 10000) << c.file;
+    }
+}
+
+TEST_F(DbImport, ValidFixturesLoad) {
+    writeBytes(dir.file("three_rows.db"), fixture("three_rows.db"));
+    writeBytes(dir.file("two_empty_segments.db"), fixture("two_empty_segments.db"));
+    writeBytes(dir.file("dc_too_large.db"), fixture("dc_too_large.db"));
+    TDbDynGrid grid("t");
+    ASSERT_TRUE(grid.db_init(dir.path(), {"three_rows"}, pk::kMemModeAll));
+    ASSERT_EQ(grid.rowcount(), 3);
+    EXPECT_EQ(grid.getcell(0, 1), "Müller");
+    EXPECT_EQ(grid.getcell(1, 2), "/musik/ärzte.flac");
+    EXPECT_EQ(TDbDynGrid::getsubfield(grid.getcell(3, 0), 2), "03:14");
+    EXPECT_EQ(grid.contenttype(), "#MEDIAINDEX");
+    EXPECT_EQ(grid.freeslotcount(), 1);
+    ASSERT_TRUE(grid.db_init(dir.path(), {"two_empty_segments"}));
+    EXPECT_EQ(grid.getcell(0, 0), "a");
+    EXPECT_EQ(grid.getrowinf(0), "N\ttwo_empty_segments\t0000000001\t0\t1026\t23\t");
+    ASSERT_TRUE(grid.db_init(dir.path(), {"dc_too_large"}));
+    EXPECT_LE(grid.capacity(), 10000);
+    EXPECT_TRUE(texts().back().find("(ist/sol) 1 9999999999") != std::string::npos);
+}
+
+}  // namespace
