@@ -28,9 +28,10 @@ std::string decodeBytes(std::string_view bytes) {
     return cp1252ToUtf8(bytes);
 }
 
-// Names and values never carry a line break or NUL into the file.
+// Names and values never carry a line break, NUL or malformed UTF-8 into the file (one
+// malformed byte would make the whole file read back as Windows-1252).
 std::string singleLine(std::string_view text) {
-    std::string out(text);
+    std::string out = wellFormedUtf8(text);
     for (char& c : out) {
         if (c == '\n' || c == '\r' || c == '\0')
             c = ' ';

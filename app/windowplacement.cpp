@@ -1,16 +1,22 @@
 #include "app/windowplacement.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace pk {
 
 namespace {
 
+int clampToInt(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
 // Size from the DPI-scaled keys: the default grows with the monitor's DPI over the window's.
 int scaledDefault(int size, int monitorDpi, int windowDpi) {
     if (windowDpi <= 0)
         return size;
-    return static_cast<int>(static_cast<int64_t>(size) * monitorDpi / windowDpi);
+    return clampToInt(static_cast<int64_t>(size) * monitorDpi / windowDpi);
 }
 
 int chooseMonitor(const IniFile& ini, const std::string& section,
@@ -44,16 +50,17 @@ std::string placementSection(std::string_view windowName) {
 }
 
 RRect keepInside(RRect bounds, const RRect& area) {
-    if (bounds.left < area.left)
-        bounds.left = area.left;
-    if (bounds.top < area.top)
-        bounds.top = area.top;
-    if (int64_t{bounds.left} + bounds.width > int64_t{area.left} + area.width) {
-        bounds.left = area.left + area.width - bounds.width;
-    }
-    if (int64_t{bounds.top} + bounds.height > int64_t{area.top} + area.height) {
-        bounds.top = area.top + area.height - bounds.height;
-    }
+    // Stored numbers may be anything: compute in 64 bits and keep the result an int.
+    int64_t left = std::max<int64_t>(bounds.left, area.left);
+    int64_t top = std::max<int64_t>(bounds.top, area.top);
+    const int64_t right = int64_t{area.left} + area.width;
+    const int64_t bottom = int64_t{area.top} + area.height;
+    if (left + bounds.width > right)
+        left = right - bounds.width;
+    if (top + bounds.height > bottom)
+        top = bottom - bounds.height;
+    bounds.left = clampToInt(left);
+    bounds.top = clampToInt(top);
     return bounds;
 }
 
