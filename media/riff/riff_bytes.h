@@ -1,5 +1,6 @@
 #pragma once
 // Chunk header fields of RIFF and Standard MIDI files.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,28 @@ inline uint32_t riffLength(const uint8_t* p) {
 // A four-character identifier, each byte one character.
 inline std::string riffId(const uint8_t* p) {
     return std::string(reinterpret_cast<const char*>(p), 4);
+}
+
+// Four printable ASCII characters, as every chunk identifier is.
+inline bool looksLikeChunkId(const uint8_t* p) {
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] < 0x20 || p[k] > 0x7E)
+            return false;
+    }
+    return true;
+}
+
+// Step after a chunk of `length` whose end (unpadded) is followed by the `avail` bytes at `at`.
+// An odd length is followed by a pad byte; some writers drop it, so the unpadded position is
+// taken when only it holds an identifier.
+inline int64_t riffPaddedStep(uint32_t length, const uint8_t* at, size_t avail) {
+    if (length % 2 == 0)
+        return length;
+    if (avail >= 5 && looksLikeChunkId(at + 1))
+        return int64_t{length} + 1;
+    if (avail >= 4 && looksLikeChunkId(at))
+        return length;
+    return int64_t{length} + 1;
 }
 
 }  // namespace pk

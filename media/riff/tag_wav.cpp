@@ -55,22 +55,28 @@ std::string infoText(const uint8_t* bytes, size_t count) {
 
 bool TAdvancedWav::findListChunk(TFileStream& file, int64_t fileSize, int64_t& offset,
                                  uint32_t& length) {
+    std::array<uint8_t, kChunkHeader + 1> h{};
+    if (readAt(file, 12, h) < 0)
+        return false;
     for (int64_t pos = 12;;) {
-        std::array<uint8_t, kChunkHeader> h{};
-        if (readAt(file, pos, h) != kChunkHeader)
-            return false;
-        uint32_t len = riffLength(&h[4]);
-        std::string id = riffId(h.data());
+        const uint32_t len = riffLength(&h[4]);
         if (len < 1)
             return false;
-        if (lowerAscii(trim(id)) == "list") {
+        if (lowerAscii(trim(riffId(h.data()))) == "list") {
             offset = pos;
             length = len;
             return true;
         }
-        pos += int64_t{len} + kChunkHeader;
+        const int64_t end = pos + kChunkHeader + len;
+        h.fill(0);
+        const int64_t got = readAt(file, end, h);
+        if (got < 0)
+            return false;
+        pos = end - len + riffPaddedStep(len, h.data(), static_cast<size_t>(got));
         if (pos >= fileSize - kChunkHeader)
             return true;
+        if (pos != end)
+            std::copy(h.begin() + 1, h.end(), h.begin());
     }
 }
 
@@ -80,8 +86,8 @@ void TAdvancedWav::readInfo(size_t dataLength) {
     fDataHandler.tagPresent = true;
     size_t pos = 4;
     while (pos + 1 < dataLength && pos + kChunkHeader <= dataLength) {
-        std::string id(reinterpret_cast<const char*>(data + pos), 4);
-        uint32_t n = littleEndian32(data + pos + 4);
+        std::string id = riffId(data + pos);
+        const uint32_t n = littleEndian32(data + pos + 4);
         if (n > dataLength - pos - kChunkHeader)
             return;
         if (n > 0) {
@@ -89,7 +95,8 @@ void TAdvancedWav::readInfo(size_t dataLength) {
                 *field = infoText(data + pos + kChunkHeader, n - 1);
             }
         }
-        pos += kChunkHeader + n;
+        const size_t end = pos + kChunkHeader + n;
+        pos = end - n + static_cast<size_t>(riffPaddedStep(n, data + end, dataLength - end));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "media/filetype_unit.h"
+#include "media/riff/riff_bytes.h"
 #include "media/streamread.h"
 #include "platform/textrules.h"
 
@@ -19,7 +20,7 @@ constexpr int64_t kFirstChunk = 12;
 constexpr uint32_t kMinFmtLength = 14;  // the old WAVEFORMAT record without bits per sample
 constexpr size_t kFmtFields = 16;
 
-using Window = std::array<uint8_t, kHeadSize>;
+using Window = std::array<uint8_t, kHeadSize + 1>;  // one more to see past a pad byte
 
 uint32_t littleEndian(const uint8_t* p, int count) {
     uint32_t value = 0;
@@ -58,30 +59,38 @@ class ChunkWalk {
 
     // Walks from `offset` while format or data position are missing; false on a read error.
     bool run(int64_t offset) {
+        Window w{};
+        if (readAt(fFile, offset, w) < 0)
+            return false;
         bool haveData = false;
         for (;;) {
-            Window w{};
-            if (readAt(fFile, offset, w) < 0)
-                return false;
-            offset = visit(w, offset, haveData);
-            if (offset >= fSize - kChunkHeader || (fInfo.FormatReadOk && haveData))
+            const uint32_t length = littleEndian(&w[4], 4) & 0x7FFFFFFF;
+            visit(w, offset, length, haveData);
+            if (fInfo.FormatReadOk && haveData)
                 return true;
+            const int64_t end = offset + kChunkHeader + length;
+            w.fill(0);
+            const int64_t got = readAt(fFile, end, w);
+            if (got < 0)
+                return false;
+            offset = end - length + riffPaddedStep(length, w.data(), static_cast<size_t>(got));
+            if (offset >= fSize - kChunkHeader)
+                return true;
+            if (offset != end)
+                std::copy(w.begin() + 1, w.end(), w.begin());
         }
     }
 
   private:
-    // Handles the chunk at `offset` (its first bytes in `w`); the offset of the next one.
-    int64_t visit(const Window& w, int64_t offset, bool& haveData) {
-        uint32_t length = littleEndian(&w[4], 4) & 0x7FFFFFFF;
-        std::string id =
-            lowerAscii(trim(std::string_view(reinterpret_cast<const char*>(&w[0]), 4)));
+    // Takes the format or the data position from the chunk at `offset` (its first bytes in `w`).
+    void visit(const Window& w, int64_t offset, uint32_t length, bool& haveData) {
+        std::string id = lowerAscii(trim(riffId(w.data())));
         if (id == "fmt" && length >= kMinFmtLength)
             readFormat(w, length, fInfo);
         if (id == "data") {
             fInfo.Wav.datapos = clampToInt32(offset + kChunkHeader);
             haveData = true;
         }
-        return offset + length + kChunkHeader;
     }
 
     TFileStream& fFile;
@@ -94,7 +103,7 @@ class ChunkWalk {
 bool TMediaInfoWAV::ReadFrameHeaderWAV(TFileStream& FileStream, RHeaderinf& Headerinf) {
     Headerinf.Format = HIF_WAV;
     const int64_t fileSize = FileStream.isOpen() ? FileStream.size() : -1;
-    Window head{};
+    std::array<uint8_t, kHeadSize> head{};
     if (fileSize < kHeadSize || readAt(FileStream, 0, head) != kHeadSize)
         return false;
     if (std::memcmp(&head[0], "RIFF", 4) != 0 || std::memcmp(&head[8], "WAVE", 4) != 0) {

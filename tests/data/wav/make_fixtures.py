@@ -54,10 +54,15 @@ def crafted_files():
     open(path("list_before_fmt.wav"), "wb").write(
         riff(b"WAVE", [info(inam + [(b"IART", "Jürgen".encode() + b"\x00")]),
                        fmt_pcm(8000, 1, 8), chunk(b"data", SAMPLES)]))
-    # Odd string lengths with pad bytes: the following identifiers are misread.
-    odd = [(b"INAM", b"Odd\x00"[:3]), (b"IART", b"Artist\x00")]
+    # Odd string lengths, with pad bytes as RIFF asks and without as some writers do.
+    odd = [(b"INAM", b"Odd\x00"[:3]), (b"IART", b"Artist\x00"), (b"ICMT", b"x\x00")]
     open(path("odd_info_strings.wav"), "wb").write(
         riff(b"WAVE", [fmt_pcm(8000, 1, 8), info(odd, pad=True), chunk(b"data", SAMPLES)]))
+    open(path("odd_info_unpadded.wav"), "wb").write(
+        riff(b"WAVE", [fmt_pcm(8000, 1, 8), info(odd, pad=False), chunk(b"data", SAMPLES)]))
+    # An odd-length chunk with its pad byte before "data".
+    open(path("odd_chunk_padded.wav"), "wb").write(
+        riff(b"WAVE", [fmt_pcm(8000, 1, 8), chunk(b"junk", b"abc"), chunk(b"data", SAMPLES)]))
     # INFO strings in the ANSI code page.
     open(path("info_cp1252.wav"), "wb").write(
         riff(b"WAVE", [fmt_pcm(8000, 1, 8), info([(b"INAM", "Grüße".encode("cp1252") + b"\x00")]),
@@ -77,7 +82,7 @@ def crafted_files():
     open(path("short_fmt.wav"), "wb").write(
         riff(b"WAVE", [chunk(b"fmt ", b"\x01\x00\x01\x00"), chunk(b"data", SAMPLES)]))
     # Another RIFF form (AVI): not a WAVE file.
-    open(path("riff_avi.wav"), "wb").write(riff(b"AVI ", [chunk(b"LIST", bytes(300))]))
+    open(path("riff_avi.wav"), "wb").write(riff(b"AVI ", [chunk(b"LIST", bytes(600))]))
     open(path("99bytes.wav"), "wb").write(riff(b"WAVE", [fmt_pcm(8000, 1, 8), chunk(b"data", SAMPLES)])[:99])
 
 
