@@ -112,6 +112,9 @@ bool nextFrame(Cursor& cur, FrameWalk& walk) {
     frame.compressed = isCompressedOrEncrypted(frame.flags, version);
     frame.headerOffset = cur.pos;
     frame.content = frameContent(at.substr(hdr, frame.size), frame, cur.header);
+    if (version >= 4) {
+        adaptFrameToV23(frame);
+    }
     walk.frames.push_back(std::move(frame));
     cur.pos += hdr + walk.frames.back().size;
     return true;

@@ -46,7 +46,8 @@ struct FrameWalk {
     std::string problem;  // why the walk stopped early
 };
 
-// Walks the frames of the tag body (the bytes after the header, `body` as read).
+// Walks the frames of the tag body (the bytes after the header, `body` as read). Frames of a
+// version 2.4 tag come out in the form version 2.3 gives them (see adaptFrameToV23).
 FrameWalk walkFrames(std::string_view body, const TagHeader& header);
 
 // Rewrites the flags and the content prefix of a version 2.4 frame the way version 2.3

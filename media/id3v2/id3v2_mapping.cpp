@@ -141,6 +141,11 @@ size_t skipCount(const Frame& frame) {
     if (pattern) {
         return 7;
     }
+    // An empty UTF-16 description ends in two zero bytes (lame writes it without a mark).
+    const bool wide = c.size() > 5 && (c[0] == 1 || c[0] == 2);
+    if (wide && c[4] == 0 && c[5] == 0) {
+        return 5;
+    }
     return (c.size() > 4 && c[4] == 0) ? 4 : 3;
 }
 

@@ -27,7 +27,7 @@ RAdvancedRawTag rawTag(const Frame& frame, const std::string& text) {
     return raw;
 }
 
-void takeFrame(Frame& frame, const TagHeader& header, bool readbinaryobjects,
+void takeFrame(const Frame& frame, const TagHeader& header, bool readbinaryobjects,
                TAdvancedDatahandler& data) {
     const size_t skip = skipCount(frame);
     if (!frameTaken(frame, skip, readbinaryobjects)) {
@@ -36,9 +36,6 @@ void takeFrame(Frame& frame, const TagHeader& header, bool readbinaryobjects,
     const std::string text = isBinaryFrame(frame.id) ? std::string() : frameText(frame, skip);
     if (mapFrame(frame, text, data) || header.version <= 2 || frame.id.size() != 4) {
         return;
-    }
-    if (header.version >= 4) {
-        adaptFrameToV23(frame);
     }
     data.fMoreTags.push_back(rawTag(frame, text));
 }
@@ -86,7 +83,7 @@ bool TAdvancedID3::loadfromfile_id3v2(const std::string& fileName, RTagtyp tagty
     const std::string_view body(reinterpret_cast<const char*>(data.bufRW.data()),
                                 static_cast<size_t>(got));
     FrameWalk walk = walkFrames(body, tag.header);
-    for (Frame& frame : walk.frames) {
+    for (const Frame& frame : walk.frames) {
         takeFrame(frame, tag.header, readbinaryobjects, data);
     }
     return true;
