@@ -12,6 +12,18 @@ namespace {
 using ObjectVisitor =
     std::function<bool(std::string_view guid, ByteReader& body, std::string_view whole)>;
 
+AsfObject::Kind topKind(std::string_view guid) {
+    if (guid == kFileProperties)
+        return AsfObject::fileProperties;
+    if (guid == kContentDescription)
+        return AsfObject::contentDescription;
+    if (guid == kExtendedContent)
+        return AsfObject::extendedContent;
+    if (guid == kHeaderExtension)
+        return AsfObject::headerExtension;
+    return AsfObject::kept;
+}
+
 class HeaderParser {
   public:
     HeaderParser(AsfHeader& out, AsfParseError& error) : fOut(out), fError(error) {}
@@ -23,6 +35,7 @@ class HeaderParser {
     bool walk(ByteReader& r, const ObjectVisitor& visit, uint64_t& count);
     bool topObject(std::string_view guid, ByteReader& body, std::string_view whole);
     bool extensionObject(std::string_view guid, ByteReader& body, std::string_view whole);
+    bool once(const std::vector<AsfObject>& objects, AsfObject::Kind kind, uint64_t at);
     bool fileProperties(ByteReader& body, std::string_view whole);
     bool contentDescription(ByteReader& body);
     bool extendedContent(ByteReader& body);
@@ -87,25 +100,37 @@ bool HeaderParser::parse(std::string_view header) {
     return true;
 }
 
-bool HeaderParser::topObject(std::string_view guid, ByteReader& body, std::string_view whole) {
-    if (guid == kFileProperties)
-        return fileProperties(body, whole);
-    if (guid == kContentDescription)
-        return contentDescription(body);
-    if (guid == kExtendedContent)
-        return extendedContent(body);
-    if (guid == kHeaderExtension)
-        return headerExtension(body);
-    fOut.objects.push_back({AsfObject::kept, std::string(whole)});
+// Each object we rebuild may stand only once: a writer could not tell which copy to keep.
+bool HeaderParser::once(const std::vector<AsfObject>& objects, AsfObject::Kind kind, uint64_t at) {
+    for (const AsfObject& object : objects) {
+        if (object.kind == kind)
+            return fail(at, "object repeated");
+    }
     return true;
 }
 
+bool HeaderParser::topObject(std::string_view guid, ByteReader& body, std::string_view whole) {
+    AsfObject::Kind kind = topKind(guid);
+    if (kind != AsfObject::kept && !once(fOut.objects, kind, body.fileOffset() - kObjectHeaderSize))
+        return false;
+    switch (kind) {
+        case AsfObject::fileProperties:
+            return fileProperties(body, whole);
+        case AsfObject::contentDescription:
+            return contentDescription(body);
+        case AsfObject::extendedContent:
+            return extendedContent(body);
+        case AsfObject::headerExtension:
+            return headerExtension(body);
+        default:
+            fOut.objects.push_back({AsfObject::kept, std::string(whole)});
+            return true;
+    }
+}
+
 bool HeaderParser::fileProperties(ByteReader& body, std::string_view whole) {
-    uint64_t at = body.fileOffset();
-    if (fSeenFileProperties)
-        return fail(at, "second file properties object");
     if (whole.size() < kFilePropertiesSize)
-        return fail(at, "file properties object too small");
+        return fail(body.fileOffset(), "file properties object too small");
     fSeenFileProperties = true;
     body.skip(16);
     fOut.fileSize = body.u64();
@@ -176,17 +201,18 @@ bool HeaderParser::headerExtension(ByteReader& body) {
 
 bool HeaderParser::extensionObject(std::string_view guid, ByteReader& body,
                                    std::string_view whole) {
-    if (guid == kMetadata) {
-        if (!metadataRecords(body, AsfPlace::metadata))
-            return false;
-        fOut.extensionObjects.push_back({AsfObject::metadata, {}});
-    } else if (guid == kMetadataLibrary) {
-        if (!metadataRecords(body, AsfPlace::metadataLibrary))
-            return false;
-        fOut.extensionObjects.push_back({AsfObject::metadataLibrary, {}});
-    } else {
+    AsfObject::Kind kind = guid == kMetadata          ? AsfObject::metadata
+                           : guid == kMetadataLibrary ? AsfObject::metadataLibrary
+                                                      : AsfObject::kept;
+    if (kind == AsfObject::kept) {
         fOut.extensionObjects.push_back({AsfObject::kept, std::string(whole)});
+        return true;
     }
+    uint64_t at = body.fileOffset() - kObjectHeaderSize;
+    AsfPlace place = kind == AsfObject::metadata ? AsfPlace::metadata : AsfPlace::metadataLibrary;
+    if (!once(fOut.extensionObjects, kind, at) || !metadataRecords(body, place))
+        return false;
+    fOut.extensionObjects.push_back({kind, {}});
     return true;
 }
 

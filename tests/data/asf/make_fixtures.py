@@ -103,7 +103,15 @@ def extension_size(d):
     struct.pack_into("<I", d, pos + 42, 0xFFFFFF00)
 
 
+def content_twice(d):
+    pos, size = find(d, uuid.UUID("75B22633-668E-11CF-A6D9-00AA0062CE6C").bytes_le)
+    d[pos:pos] = d[pos:pos + size]
+    struct.pack_into("<Q", d, 16, header_size + size)
+    struct.pack_into("<I", d, 24, struct.unpack_from("<I", d, 24)[0] + 1)
+
+
 crafted("ecd_count_huge.wma", ecd_count)
+crafted("content_description_twice.wma", content_twice)
 crafted("library_length_huge.wma", library_length)
 crafted("extension_size_wrong.wma", extension_size)
 open("truncated_prefix.wma", "wb").write(bytes(plain[:20]))

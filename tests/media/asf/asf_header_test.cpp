@@ -73,6 +73,7 @@ TEST(AsfHeader, BrokenHeadersFailWithPlaceAndReason) {
         {"object_size_past_end.wma", 30, "object size past end"},
         {"object_size_zero.wma", 30, "object size too small"},
         {"object_count_huge.wma", 24, "object count mismatch"},
+        {"content_description_twice.wma", 674, "object repeated"},
         {"truncated_prefix.wma", 0, "file too short"},
         {"not_asf.wma", 0, "no ASF header object"},
     };

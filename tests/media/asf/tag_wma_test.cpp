@@ -104,7 +104,8 @@ TEST_F(WmaTagFixture, BrokenFilesFailToLoadAndAreNeverWritten) {
     for (const char* file :
          {"header_size_past_end.wma", "object_size_past_end.wma", "object_size_zero.wma",
           "object_count_huge.wma", "ecd_count_huge.wma", "library_length_huge.wma",
-          "extension_size_wrong.wma", "truncated_prefix.wma", "not_asf.wma"}) {
+          "extension_size_wrong.wma", "content_description_twice.wma", "truncated_prefix.wma",
+          "not_asf.wma"}) {
         std::string copy = folder.copy(file);
         EXPECT_FALSE(wma.loadfromfile_wma(copy, tt_wma)) << file;
         EXPECT_EQ(data.error,
