@@ -69,6 +69,8 @@ class CueLineReader {
         if (line.empty())
             return;
         std::vector<std::string> tokens = splitTokens(line + " ");
+        if (tokens.empty())
+            return;  // an unclosed quote swallows the whole line
         std::string keyword = upperAscii(trim(tokens[0]));
         if (tokens.size() >= 3 && keyword == "TRACK" && upperAscii(trim(tokens[2])) == "AUDIO") {
             fCue.entrys.emplace_back();

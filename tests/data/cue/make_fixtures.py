@@ -50,3 +50,5 @@ if __name__ == "__main__":
     write("album_utf16le.cue", b"\xff\xfe" + ALBUM.encode("utf-16-le"))
     write("lowercase_keywords.cue", LOWER.encode("cp1252"))
     write("no_track.cue", NOTRACK.encode("cp1252"))
+    # A line that opens a quote and never closes it, then a track.
+    write("crash_unclosed_quote.cue", b'"PERFORMER x\nTRACK 01 AUDIO\nTITLE "open\n')

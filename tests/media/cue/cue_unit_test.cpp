@@ -55,6 +55,14 @@ TEST(CueSheet, NoTrackOrNoFileGivesFalse) {
     EXPECT_FALSE(readcuesheet(fixture("cue"), cue));  // a folder
 }
 
+TEST(CueSheet, UnclosedQuotesDropTheRestOfTheLine) {
+    Rcue cue;
+    ASSERT_TRUE(readcuesheet(fixture("cue/crash_unclosed_quote.cue"), cue));
+    EXPECT_EQ(cue.artist, "");
+    ASSERT_EQ(cue.entrys.size(), 1u);
+    EXPECT_EQ(cue.entrys[0].title, "");  // TITLE alone has fewer than two tokens
+}
+
 TEST(CueSheet, RelativeAudioPathsLieBesideTheSheet) {
     streamtest::ScratchDir dir;
     const std::string text =
