@@ -5,6 +5,7 @@
 #include "cli/cue_command.h"
 #include "cli/stream_command.h"
 #include "cli/version_command.h"
+#include "cli/winmsg_command.h"
 
 namespace pkctl {
 
@@ -13,6 +14,7 @@ void registerCommandGroups(CLI::App& app, GlobalOptions& global, int& exitCode)
     addVersionCommand(app, exitCode);
     addStreamCommands(app, global, exitCode);
     addCueCommands(app, global, exitCode);
+    addWinmsgCommands(app, exitCode);
 }
 
 }  // namespace pkctl
