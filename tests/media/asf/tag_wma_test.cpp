@@ -184,6 +184,21 @@ TEST_F(WmaTagFixture, FilePropertiesSizeFollowsTheNewHeader) {
     EXPECT_THAT(mutagenDump(file), HasSubstr("WM/AlbumTitle|Unicode|" + std::string(40000, 'x')));
 }
 
+TEST_F(WmaTagFixture, RewriteThroughALinkKeepsTheLinkAndThePermissions) {
+    std::string target = folder.copy("plain.wma", "ziel.wma");
+    std::filesystem::permissions(target, std::filesystem::perms(0640));
+    std::string link = (folder.path() / "verweis.wma").string();
+    std::filesystem::create_symlink("ziel.wma", link);
+    data.Tags.Title = "Über den Link";
+    ASSERT_TRUE(wma.savetofile_wma(link, false)) << data.error;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+    EXPECT_EQ(ffprobeTag(target, "title"), "Über den Link");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              2);  // no temporary file left behind
+}
+
 TEST_F(WmaTagFixture, RatingZeroTrackRulesAndUnmappedAttributesKept) {
     std::string file = folder.copy("rating_75.wma");
     std::string before = mutagenDump(file);
