@@ -80,7 +80,8 @@ IniFile IniFile::parse(std::string_view bytes) {
     IniFile ini;
     const std::string text = decodeBytes(bytes);
     std::string_view rest = text;
-    while (startsWith(rest, "\xEF\xBB\xBF")) rest.remove_prefix(3);  // repeated marks
+    while (startsWith(rest, "\xEF\xBB\xBF"))
+        rest.remove_prefix(3);  // repeated marks
     while (!rest.empty()) {
         size_t end = rest.find_first_of("\r\n");
         ini.addLine(rest.substr(0, end));
