@@ -4,6 +4,7 @@
 
 #include "cli/cue_command.h"
 #include "cli/stream_command.h"
+#include "cli/tags_command.h"
 #include "cli/version_command.h"
 #include "cli/winmsg_command.h"
 
@@ -14,6 +15,7 @@ void registerCommandGroups(CLI::App& app, GlobalOptions& global, int& exitCode)
     addVersionCommand(app, exitCode);
     addStreamCommands(app, global, exitCode);
     addCueCommands(app, global, exitCode);
+    addTagsCommands(app, global, exitCode);
     addWinmsgCommands(app, exitCode);
 }
 
