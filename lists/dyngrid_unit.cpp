@@ -14,18 +14,6 @@ namespace msg = dyngrid_messages;
 
 namespace {
 
-// Resizes to `rows` slots inside a block of `capacity`, so appending rows one by one does not
-// reallocate; memory beyond the used rows is reserved but not touched.
-void resizecolumn(rowdata& column, int32_t rows, int32_t capacity) {
-    const auto cap = static_cast<size_t>(capacity);
-    if (column.capacity() > cap) {
-        column.resize(std::min(column.size(), cap));
-        column.shrink_to_fit();
-    }
-    column.reserve(cap);
-    column.resize(static_cast<size_t>(rows));
-}
-
 bool equalsfolded(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
@@ -115,9 +103,16 @@ void TdynGrid::clearlikestringgrid() {
     setrowcount(1);
 }
 
-void TdynGrid::resizecolumns() {
-    for (rowdata& column : fdaten)
-        resizecolumn(column, ferc, fmrc);
+// Every column gets the capacity; slots past the row count are emptied, so rows that come back
+// are empty.
+void TdynGrid::resizecolumns(int32_t oldRows) {
+    for (rowdata& column : fdaten) {
+        if (column.size() != static_cast<size_t>(fmrc))
+            column.resize(static_cast<size_t>(fmrc));
+        const auto end = std::min<size_t>(static_cast<size_t>(std::max(oldRows, 0)), column.size());
+        for (auto r = static_cast<size_t>(std::max(ferc, 0)); r < end; ++r)
+            column.clear(r);
+    }
 }
 
 void TdynGrid::setcolcount(int32_t n) {
@@ -127,7 +122,7 @@ void TdynGrid::setcolcount(int32_t n) {
         std::lock_guard guard(fcs_Base);
         try {
             fdaten.resize(static_cast<size_t>(n));
-            resizecolumns();
+            resizecolumns(ferc);
         } catch (const std::exception&) {  // bad_alloc, length_error: keep what fits
             fdaten.resize(std::min(fdaten.size(), static_cast<size_t>(n)));
             warn("setcolcount(): ", msg::kNoMemory);
@@ -147,11 +142,11 @@ void TdynGrid::setrowcount(int32_t n) {
         fdatamemblockcurrent = dyngridgrowstep(fdatamemblockcurrent, n);
         fmrc = dyngridcapacity(fdatamemblockcurrent, n);
         try {
-            resizecolumns();
+            resizecolumns(oldRows);
         } catch (const std::exception&) {
             ferc = oldRows;
             fmrc = oldCapacity;
-            resizecolumns();
+            resizecolumns(oldRows);
             guard.unlock();
             warn("setrowcount(): ", msg::kNoMemory);
         }
@@ -175,15 +170,18 @@ bool TdynGrid::checkcell(const char* routine, int32_t c, int32_t r) const {
 std::string TdynGrid::getcell(int32_t c, int32_t r) const {
     if (!checkcell("getcell: ", c, r))
         return {};
-    return fdaten[static_cast<size_t>(c)][static_cast<size_t>(r)];
+    return std::string(fdaten[static_cast<size_t>(c)].get(static_cast<size_t>(r)));
 }
 
 void TdynGrid::setcell(int32_t c, int32_t r, std::string_view value) {
     if (!checkcell("setcell: ", c, r))
         return;
-    {
+    try {
         std::lock_guard guard(fcs_Base);
-        fdaten[static_cast<size_t>(c)][static_cast<size_t>(r)] = value;
+        fdaten[static_cast<size_t>(c)].set(static_cast<size_t>(r), value);
+    } catch (const std::exception&) {  // longer than a cell holds, or no memory
+        warn("setcell: ", msg::kNoMemory);
+        return;
     }
     repaint(r);
 }
@@ -231,7 +229,7 @@ int32_t TdynGrid::indexofCIS(std::string_view ssearchkey, int32_t col) const {
         return -1;
     const rowdata& column = fdaten[static_cast<size_t>(col)];
     for (int32_t r = 0; r < rowcount(); ++r) {
-        if (equalsfolded(column[static_cast<size_t>(r)], ssearchkey))
+        if (equalsfolded(column.get(static_cast<size_t>(r)), ssearchkey))
             return r;
     }
     return -1;
@@ -277,9 +275,9 @@ void TdynGrid::setsubcolumnwidth(int32_t c, int32_t k, int32_t width) {
 std::string TdynGrid::displaytext(int32_t c, int32_t r) const {
     if (c < 0 || c >= colcount() || r < 0 || r >= rowcount())
         return {};
-    const std::string& value = fdaten[static_cast<size_t>(c)][static_cast<size_t>(r)];
-    if (value.find(kSubValueSeparator) == std::string::npos)
-        return value;
+    std::string_view value = fdaten[static_cast<size_t>(c)].get(static_cast<size_t>(r));
+    if (value.find(kSubValueSeparator) == std::string_view::npos)
+        return std::string(value);
     return replaceall(value, kSubValueSeparator, fdrawgrid_columnsubseparator);
 }
 
@@ -287,7 +285,7 @@ std::vector<RSubCell> TdynGrid::subcells(int32_t c, int32_t r) const {
     std::vector<RSubCell> cells;
     if (c < 0 || c >= colcount() || r < 0 || r >= rowcount())
         return cells;
-    const std::string& value = fdaten[static_cast<size_t>(c)][static_cast<size_t>(r)];
+    std::string_view value = fdaten[static_cast<size_t>(c)].get(static_cast<size_t>(r));
     int32_t left = kCellTextLeft;
     int32_t k = 0;
     for (std::string_view part : splitsubvalues(value)) {

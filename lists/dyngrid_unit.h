@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "_ShareIntern/units/db/dbcellcolumn.h"
+
 namespace pk {
 
 // Separator of sub-values inside a cell: "¿".
@@ -19,7 +21,8 @@ inline constexpr int kSubColumnDefaultWidth = 45;
 inline constexpr int kCellTextLeft = 2;  // pixels from a cell's left edge
 inline constexpr int kSubColumnGap = 5;  // pixels between sub-values
 
-using rowdata = std::vector<std::string>;
+// A column: compact cell storage, 8 bytes per row slot plus the text itself.
+using rowdata = TDbCellColumn;
 using coldata = std::vector<rowdata>;
 using colinf = std::array<std::array<int32_t, kSubColumnsMax>, kSubColumnInfoColumns>;
 
@@ -98,7 +101,7 @@ class TdynGrid {
   private:
     bool checkcell(const char* routine, int32_t c, int32_t r) const;
     void warn(std::string_view routine, std::string_view text) const;
-    void resizecolumns();
+    void resizecolumns(int32_t oldRows);
     void syncdisplay();
     void repaint(int32_t r);
 
