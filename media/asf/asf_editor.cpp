@@ -19,6 +19,10 @@ bool isContentName(std::string_view name) {
            upper == "DESCRIPTION" || upper == "RATING";
 }
 
+bool fitsContentDescription(uint16_t type, const std::string& value) {
+    return type == asf_unicode && value.size() <= kWordMax;
+}
+
 // Where a value of this type and size may stand when it cannot stay where it was.
 bool fitsExtendedContent(uint16_t type, const std::string& value) {
     return type <= asf_word && value.size() <= kWordMax;
@@ -72,9 +76,8 @@ bool AsfMetadataEditor::modify(size_t index, uint16_t type, std::string value) {
     AsfAttribute& a = fHeader.attributes[index];
     if (a.place == AsfPlace::computed)
         return fail("attribute cannot be changed");
-    if (a.place == AsfPlace::contentDescription && type != asf_unicode) {
-        return fail("content description holds only texts");
-    }
+    if (a.place == AsfPlace::contentDescription && !fitsContentDescription(type, value))
+        return fail("content description holds only texts up to 64 KiB");
     if (a.place == AsfPlace::extendedContent && !fitsExtendedContent(type, value)) {
         a.place = AsfPlace::metadataLibrary;
     }
@@ -91,6 +94,8 @@ bool AsfMetadataEditor::add(std::string_view name, uint16_t type, std::string va
     a.name = std::string(name);
     a.type = type;
     if (type == asf_unicode && isContentName(name)) {
+        if (!fitsContentDescription(type, value))
+            return fail("content description holds only texts up to 64 KiB");
         a.place = AsfPlace::contentDescription;
     } else if (fitsExtendedContent(type, value)) {
         a.place = AsfPlace::extendedContent;

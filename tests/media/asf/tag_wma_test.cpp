@@ -184,6 +184,19 @@ TEST_F(WmaTagFixture, FilePropertiesSizeFollowsTheNewHeader) {
     EXPECT_THAT(mutagenDump(file), HasSubstr("WM/AlbumTitle|Unicode|" + std::string(40000, 'x')));
 }
 
+TEST_F(WmaTagFixture, AFailedEditStopsTheStepsButKeepsEarlierChanges) {
+    std::string file = folder.copy("ffmpeg_tags.wma");
+    ASSERT_TRUE(wma.loadfromfile_wma(file, tt_wma));
+    data.Tags.Artist = "Zuerst";                // Author is written first
+    data.Tags.Title = std::string(40000, 't');  // does not fit the Content Description
+    data.Tags.genre = "Jazz";                   // comes later: not written
+    EXPECT_FALSE(wma.savetofile_wma(file, false));
+    EXPECT_EQ(data.error, "Bearbeiten fehlgeschlagen (savetofile_wma verabeitung)");
+    EXPECT_EQ(ffprobeTag(file, "artist"), "Zuerst");
+    EXPECT_EQ(ffprobeTag(file, "title"), "Tëst Title");
+    EXPECT_EQ(ffprobeTag(file, "genre"), "Rock");
+}
+
 TEST_F(WmaTagFixture, RewriteThroughALinkKeepsTheLinkAndThePermissions) {
     std::string target = folder.copy("plain.wma", "ziel.wma");
     std::filesystem::permissions(target, std::filesystem::perms(0640));
