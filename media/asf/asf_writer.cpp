@@ -36,6 +36,8 @@ class HeaderBuilder {
     bool extendedContent();
     bool headerExtension();
     bool metadataObject(AsfPlace place, std::string& dest);
+    bool recordsObject(std::string_view guid, uint64_t count, std::string_view records,
+                       std::string& dest);
 
     const AsfHeader& fHeader;
     std::string fBody;
@@ -149,14 +151,11 @@ bool HeaderBuilder::extendedContent() {
         records.append(a.value);
         ++count;
     }
-    if (count == 0)
-        return true;
-    if (count > kWordMax)
-        return fail("too many attributes");
-    std::string body;
-    putU16(body, static_cast<uint16_t>(count));
-    fBody.append(wrapObject(kExtendedContent, body + records));
-    ++fCount;
+    size_t before = fBody.size();
+    if (!recordsObject(kExtendedContent, count, records, fBody))
+        return false;
+    if (fBody.size() != before)
+        ++fCount;
     return true;
 }
 
@@ -178,14 +177,21 @@ bool HeaderBuilder::metadataObject(AsfPlace place, std::string& dest) {
         records.append(a.value);
         ++count;
     }
+    return recordsObject(place == AsfPlace::metadata ? kMetadata : kMetadataLibrary, count, records,
+                         dest);
+}
+
+// An object of counted records; none at all leaves the object out.
+bool HeaderBuilder::recordsObject(std::string_view guid, uint64_t count, std::string_view records,
+                                  std::string& dest) {
     if (count == 0)
         return true;
     if (count > kWordMax)
         return fail("too many attributes");
     std::string body;
     putU16(body, static_cast<uint16_t>(count));
-    dest.append(
-        wrapObject(place == AsfPlace::metadata ? kMetadata : kMetadataLibrary, body + records));
+    body.append(records);
+    dest.append(wrapObject(guid, body));
     return true;
 }
 
