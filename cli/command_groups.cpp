@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/cue_command.h"
+#include "cli/db_command.h"
 #include "cli/stream_command.h"
 #include "cli/tags_command.h"
 #include "cli/version_command.h"
@@ -17,6 +18,7 @@ void registerCommandGroups(CLI::App& app, GlobalOptions& global, int& exitCode)
     addCueCommands(app, global, exitCode);
     addTagsCommands(app, global, exitCode);
     addWinmsgCommands(app, exitCode);
+    addDbCommands(app, global, exitCode);
 }
 
 }  // namespace pkctl

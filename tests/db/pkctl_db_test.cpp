@@ -1,0 +1,69 @@
+// End to end: the built pkctl binary on a table file.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "db_test_util.h"
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;
+};
+
+// Runs pkctl with arguments already quoted for the shell; standard error is dropped.
+Result pkctl(const std::string& args) {
+    Result result;
+    std::string command = std::string(PKCTL_PATH) + " " + args + " 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        result.out.append(buffer.data(), n);
+    }
+    int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+TEST(PkctlDb, CreateAddUpdateDeleteInfoDump) {
+    dbtest::TempDir dir;
+    const std::string file = "'" + dir.file("Plattenküche.db") + "'";
+    EXPECT_EQ(pkctl("db create " + file + " --columns 2 --keep 10 --type '#mediaindex'").status, 0);
+    EXPECT_EQ(pkctl("db add " + file + " eins /a").out, "0\n");
+    EXPECT_EQ(pkctl("db add " + file + " zwei /b").out, "1\n");
+    EXPECT_EQ(pkctl("db update " + file + " 0 EINS /a").status,
+              0);                                            // same length: own slot is too short
+    EXPECT_EQ(pkctl("db delete " + file + " 0").status, 0);  // row 0 is "zwei" now (file order)
+    Result info = pkctl("db info " + file);
+    EXPECT_EQ(info.status, 0);
+    EXPECT_NE(info.out.find("DC: 0000000003\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Indexeinstellungen: 10\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Contenttype: #MEDIAINDEX\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Datensaetze aktiv: 1\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Freie Plaetze: 2\n"), std::string::npos) << info.out;
+    Result dump = pkctl("db dump " + file + " --json");
+    EXPECT_EQ(dump.status, 0);
+    EXPECT_NE(dump.out.find("\"EINS\""), std::string::npos) << dump.out;
+    EXPECT_EQ(dump.out.find("zwei"), std::string::npos) << dump.out;
+    EXPECT_NE(dump.out.find("\"info\": \"N\\tplattenküche\\t0000000001\\t0\\t"), std::string::npos)
+        << dump.out;
+}
+
+TEST(PkctlDb, FailuresGiveNonZeroStatus) {
+    dbtest::TempDir dir;
+    const std::string file = dir.file("t.db");
+    EXPECT_EQ(pkctl("db create " + file + " --columns 2 --keep 10").status, 0);
+    EXPECT_NE(pkctl("db create " + file + " --columns 2 --keep 10").status,
+              0);  // exists, not confirmed
+    EXPECT_EQ(pkctl("--yes db create " + file + " --columns 1 --keep 1").status, 0);
+    EXPECT_NE(pkctl("db add " + file + " a b").status, 0);
+    EXPECT_NE(pkctl("db delete " + file + " 7").status, 0);
+    EXPECT_NE(pkctl("db info " + dir.file("fehlt.db")).status, 0);
+    EXPECT_NE(pkctl("db create " + dir.file("x.txt") + " --columns 1 --keep 1").status, 0);
+}
+
+}  // namespace
