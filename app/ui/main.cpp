@@ -1,0 +1,78 @@
+// Plattenkiste: single instance, exception report, the windows in their order, the event loop.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "app/startup_messages.h"
+#include "app/ui/mainform.h"
+#include "app/ui/pk_application.h"
+#include "app/ui/signal_bridge.h"
+#include "app/ui/standin_windows.h"
+#include "platform/executable.h"
+#include "platform/singleinstance.h"
+#include "platform/ui/qt_dialogs.h"
+
+namespace {
+
+bool displayAvailable() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && (std::strncmp(platform, "offscreen", 9) == 0 ||
+                     std::strncmp(platform, "minimal", 7) == 0)) {
+        return false;
+    }
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+// A second copy says so and ends at once: as a warning where a display exists, otherwise on
+// standard output, waiting for Enter when someone sits at the terminal.
+int reportAlreadyRunning(int argc, char** argv, const std::string& name) {
+    std::string text = pk::alreadyRunningMessage(name);
+    if (displayAvailable()) {
+        QApplication app(argc, argv);
+        pk::QtDialogs dialogs{std::string(pk::msg::kProductWord)};
+        pk::ScopedDialogs scope(dialogs);
+        pk::dialogs().warning(text);
+    } else {
+        std::printf("%s\n", text.c_str());
+        std::fflush(stdout);
+        std::string line;
+        if (isatty(STDIN_FILENO))
+            std::getline(std::cin, line);
+    }
+    return 1;
+}
+
+int run(int argc, char** argv) {
+    pk::TPkApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(pk::msg::kProductWord.data()));
+    QApplication::setQuitOnLastWindowClosed(false);
+    pk::QtDialogs dialogs{std::string(pk::msg::kProductWord)};
+    pk::ScopedDialogs scope(dialogs);
+    pk::SignalBridge signalBridge;
+
+    pk::TMainform mainform;
+    if (!mainform.FormCreate(pk::currentStartupInput(argc, argv)))
+        return 1;
+    pk::TStandInWindows windows;
+    mainform.attachWindows(&windows);
+    QObject::connect(&signalBridge, &pk::SignalBridge::terminationRequested, &mainform,
+                     &QWidget::close);
+    QObject::connect(&mainform, &pk::TMainform::closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string name = pk::executableName();
+    pk::SingleInstanceLock lock;
+    if (lock.acquire(name) == pk::SingleInstanceLock::Result::AlreadyRunning) {
+        return reportAlreadyRunning(argc, argv, name);
+    }
+    return run(argc, argv);
+}

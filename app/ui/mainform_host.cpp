@@ -1,0 +1,155 @@
+// The steps the start-up and close sequences ask of the main window. Steps of subsystems that
+// are not built yet do nothing here; their windows are the stand-ins.
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "app/konfig.h"
+#include "app/ui/mainform.h"
+#include "app/ui/standin_windows.h"
+#include "app/ui/window_placement_qt.h"
+
+namespace pk {
+
+void TMainform::perform(HostStep step) {
+    if (step >= HostStep::StopTimers) {
+        performClose(step);
+    } else {
+        performStart(step);
+    }
+}
+
+void TMainform::performStart(HostStep step) {
+    switch (step) {
+        case HostStep::ApplyKonfigToWindow:
+            setMinimumSize(kMainformMinWidth, kMainformMinHeight);
+            break;
+        case HostStep::RestorePlacement:
+            restoreQtPlacement(*this, iniPath(), "Mainform", konfig().dpiscaling, 580, 400);
+            break;
+        case HostStep::ApplyStyle:
+            applyStyle();
+            break;
+        case HostStep::HideMainWindow:
+        case HostStep::SendToTray:
+            hide();
+            break;
+        case HostStep::EnableStartTimer:
+            starttimer_.start();
+            break;
+        case HostStep::DisableStartTimer:
+            starttimer_.stop();
+            break;
+        case HostStep::Repaint:
+            repaint();
+            break;
+        case HostStep::ShowAlbumExplorer:
+            showStandIn("TAlbenExplorer", startup_.state().showAtStart);
+            break;
+        case HostStep::ShowPlaylist:
+            showStandIn("Tuserplayliste", startup_.state().showAtStart);
+            break;
+        case HostStep::ShowMainWindow:
+            showNormal();
+            raise();
+            break;
+        case HostStep::HideLogo:
+            logo_->hide();
+            break;
+        case HostStep::HidePlayerConsole:
+            playerConsole_->hide();
+            break;
+        case HostStep::EnableLockTimer:
+            Mainformenabledtimer_.start();
+            break;
+        case HostStep::EnableWelcomeTimer:
+            Starttimer_einfuehrung_.start();
+            break;
+        case HostStep::DisableWelcomeTimer:
+            Starttimer_einfuehrung_.stop();
+            break;
+        case HostStep::ShowWelcome:
+            showStandIn("Teinfuehrung", true);
+            break;
+        case HostStep::OpenIndexCreation:
+            showStandIn("Tindexerstellen", true);
+            break;
+        case HostStep::Terminate:
+            break;  // FormCreate's false result ends the program
+        default:
+            break;
+    }
+}
+
+void TMainform::performClose(HostStep step) {
+    switch (step) {
+        case HostStep::StopTimers:
+            starttimer_.stop();
+            Mainformenabledtimer_.stop();
+            Starttimer_einfuehrung_.stop();
+            break;
+        case HostStep::CollectKonfig:
+            collectKonfig();
+            break;
+        case HostStep::SavePlacement:
+            savePlacement();
+            break;
+        case HostStep::CloseInfoViewer:
+            showStandIn("Tzinfviewer", false);
+            break;
+        case HostStep::CloseNotice:
+            showStandIn("TMeldungsdialog", false);
+            break;
+        default:
+            break;
+    }
+}
+
+void TMainform::showStandIn(std::string_view className, bool show) {
+    if (!windows_)
+        return;
+    if (show) {
+        windows_->show(className);
+    } else {
+        windows_->hide(className);
+    }
+}
+
+// Settings that record the windows' state at program end.
+void TMainform::collectKonfig() {
+    bool explorer = windows_ && windows_->isVisible("TAlbenExplorer");
+    bool playlist = windows_ && windows_->isVisible("Tuserplayliste");
+    bool console = !playerConsole_->isHidden();
+    std::string selected = indexSelectorText();
+    konfigUpdate([&](RKonfig& cfg) {
+        cfg.ALBENEXPLORER = explorer;
+        cfg.USERPLAYLISTE = playlist;
+        cfg.mpcsichtbar = console;
+        cfg.AKTUELL = selected;
+    });
+}
+
+void TMainform::savePlacement() {
+    std::string error;
+    if (!saveQtPlacement(*this, iniPath(), "Mainform", konfig().dpiscaling, &error)) {
+        throw std::runtime_error(error);  // the close step traces it
+    }
+}
+
+// "Windows" names the system's own look, which on this desktop is Qt's default style.
+void TMainform::applyStyle() {
+    QString wanted = QString::fromStdString(konfig().STYLENAME);
+    if (wanted.compare(QStringLiteral("Windows"), Qt::CaseInsensitive) == 0)
+        return;
+    if (wanted.compare(QApplication::style()->name(), Qt::CaseInsensitive) == 0)
+        return;
+    if (!QStyleFactory::keys().contains(wanted, Qt::CaseInsensitive))
+        return;
+    QApplication::setStyle(wanted);
+}
+
+std::string TMainform::iniPath() const {
+    return konfigIniPath(startup_.state().dataPath);
+}
+
+}  // namespace pk

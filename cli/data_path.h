@@ -1,0 +1,12 @@
+#pragma once
+// The data folder pkctl works in: --data-path when given, otherwise the main program's.
+#include <string>
+
+#include "cli/commands.h"
+
+namespace pkctl {
+
+// Empty when no data folder can be found or made (the reason was shown as a message).
+std::string resolveDataPath(const GlobalOptions& global);
+
+}  // namespace pkctl

@@ -1,0 +1,59 @@
+#include "app/ui/mainform.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+
+#include "app/inifile.h"
+#include "app/ui/standin_windows.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/version.h"
+#include "tests/platform_os/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Mainform, StartsShowsCaptionRunsStartTimerAndSavesOnClose) {
+    pktest::TempFolder dir;
+    fs::create_directories(dir.sub("appdata"));
+    pk::ScriptedDialogs dialogs;
+    pk::ScopedDialogs scope(dialogs);
+    pk::RStartupInput input;
+    input.executablePath = dir.sub("bin/Plattenkiste");
+    input.bases = {dir.sub("appdata"), ""};
+
+    pk::TMainform form;
+    ASSERT_TRUE(form.FormCreate(input));
+    pk::TStandInWindows windows;
+    form.attachWindows(&windows);
+    EXPECT_EQ(form.windowTitle().toStdString(), "Plattenkiste Ver. " + pk::programVersion());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.startup().state().FbStartExecuted; }, 5000));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(windows.isVisible("TAlbenExplorer"));  // ALBENEXPLORER defaults to on
+    EXPECT_EQ(windows.window("TAlbenExplorer")->windowTitle(), "Albenexplorer");
+
+    // First start of this version with no index: the welcome window asks to scan.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windows.isVisible("Teinfuehrung"); }, 5000));
+    auto texts = dialogs.texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "Es ist zur Zeit kein Index geladen.\n\rMöchten Sie jetzt Ihre "
+                        "Datenträger nach Mediendateien durchsuchen lassen?"),
+              texts.end());
+    EXPECT_TRUE(windows.isVisible("Tindexerstellen"));  // scripted answer: Ja
+
+    windows.hide("TAlbenExplorer");
+    form.resize(700, 450);
+    form.close();
+    pk::IniFile ini;
+    ASSERT_TRUE(ini.load(dir.sub("appdata/Plattenkiste/Plattenkiste.INI")));
+    EXPECT_TRUE(ini.sectionExists("FORM_Mainform"));
+    EXPECT_EQ(ini.readInteger("FORM_Mainform", "WIDTH_SCALED", 0), 700);
+    EXPECT_EQ(ini.readInteger("KONFIG", "UCOUNT", 0), 1);
+    EXPECT_FALSE(ini.readBool("KONFIG", "ALBENEXPLORER", true));
+    EXPECT_FALSE(windows.isVisible("Teinfuehrung"));
+}
+
+}  // namespace
