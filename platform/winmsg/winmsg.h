@@ -30,7 +30,9 @@ struct WindowHandle {
     explicit operator bool() const { return valid(); }
 };
 
-WindowHandle findWindow(std::string_view className, const Timeouts& timeouts = {});
+// Finds the window without asking it, so a busy window is found too; its messages may then
+// time out.
+WindowHandle findWindow(std::string_view className);
 
 // Synchronous message; the handler's result, or 0 when no window answered.
 int64_t sendMessage(const WindowHandle& window, uint32_t msg, int64_t wparam, int64_t lparam,

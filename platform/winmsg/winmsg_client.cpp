@@ -1,4 +1,5 @@
 #include "platform/winmsg/winmsg.h"
+#include "platform/winmsg/winmsg_classlock.h"
 #include "platform/winmsg/winmsg_directory.h"
 #include "platform/winmsg/winmsg_frame.h"
 #include "platform/winmsg/winmsg_socket.h"
@@ -84,12 +85,14 @@ RRequest message(RequestKind kind, uint32_t msg, int64_t wparam, int64_t lparam)
 
 }  // namespace
 
-WindowHandle findWindow(std::string_view className, const Timeouts& timeouts) {
-    RExchange out;
-    if (!exchange(className, RRequest{}, {}, timeouts, out)) {
+WindowHandle findWindow(std::string_view className) {
+    const std::string dir = busDirectory();
+    std::string error;
+    if (className.empty() || classSocketPath(dir, className).empty() ||
+        !checkBusDirectory(dir, error)) {
         return {};
     }
-    return WindowHandle{std::string(className), static_cast<uint64_t>(out.reply.instance)};
+    return WindowHandle{std::string(className), servingInstance(classLockPath(dir, className))};
 }
 
 int64_t sendMessage(const WindowHandle& window, uint32_t msg, int64_t wparam, int64_t lparam,

@@ -1,7 +1,6 @@
 #include "platform/winmsg/winmsg_server.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -11,6 +10,7 @@
 #include <cstring>
 #include <random>
 
+#include "platform/winmsg/winmsg_classlock.h"
 #include "platform/winmsg/winmsg_directory.h"
 #include "platform/winmsg/winmsg_dispatch.h"
 #include "platform/winmsg/winmsg_frame.h"
@@ -74,28 +74,21 @@ bool WindowServer::registerClass(std::string_view className, std::string& error)
         error = "window class name empty or too long";
         return false;
     }
-    if (!takeClassLock(dir, className, error) || !bindListener(path, error)) {
+    lock_ = lockClass(classLockPath(dir, className), error);
+    if (!lock_.valid()) {
+        error = "window class '" + std::string(className) + "': " + error;
+        return false;
+    }
+    const uint64_t instance = newInstanceId();
+    if (!bindListener(path, error) || !publishInstance(lock_.get(), instance)) {
+        error = error.empty() ? systemError(path) : error;
+        listener_.reset();
         lock_.reset();
         return false;
     }
     className_ = std::string(className);
     socketPath_ = path;
-    instance_ = newInstanceId();
-    return true;
-}
-
-bool WindowServer::takeClassLock(const std::string& dir, std::string_view className,
-                                 std::string& error) {
-    const std::string path = classLockPath(dir, className);
-    lock_.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (!lock_.valid()) {
-        error = systemError(path);
-        return false;
-    }
-    if (::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0) {
-        error = "window class '" + std::string(className) + "' is already served";
-        return false;
-    }
+    instance_ = instance;
     return true;
 }
 

@@ -47,7 +47,6 @@ class WindowServer {
     void handlePending();
 
   private:
-    bool takeClassLock(const std::string& dir, std::string_view className, std::string& error);
     bool bindListener(const std::string& path, std::string& error);
     void serveConnection(int fd);
 

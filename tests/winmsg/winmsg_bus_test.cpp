@@ -108,7 +108,7 @@ TEST_F(BusTest, HungWindowGivesZeroWithinTheTimeout) {
     WindowServer server(handler);  // registered, never served
     std::string error;
     ASSERT_TRUE(server.registerClass("hung", error)) << error;
-    EXPECT_FALSE(findWindow("hung", kShort).valid());
+    EXPECT_TRUE(findWindow("hung").valid());  // busy windows exist, as they do on Windows
     EXPECT_EQ(sendMessage("hung", 1024, 1, 1, kShort), 0);
     EXPECT_EQ(getWindowText("hung", kShort), "");
 }
