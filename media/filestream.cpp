@@ -10,6 +10,11 @@
 
 namespace pk {
 
+bool fileexists(const std::string& fileName) {
+    struct stat st {};
+    return ::stat(fileName.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 TFileStream::~TFileStream() {
     close();
 }

@@ -9,6 +9,9 @@
 
 namespace pk {
 
+// Whether the name is an existing regular file (symbolic links followed).
+bool fileexists(const std::string& fileName);
+
 class TFileStream {
   public:
     TFileStream() = default;

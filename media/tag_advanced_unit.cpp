@@ -1,11 +1,10 @@
 #include "media/tag_advanced_unit.h"
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <fstream>
 #include <iterator>
 
+#include "media/filestream.h"
 #include "media/filetype_unit.h"
 #include "media/saferewrite.h"
 #include "media/tag_formats.h"
@@ -17,11 +16,6 @@
 namespace pk {
 
 namespace {
-
-bool fileexists(const std::string& fileName) {
-    struct stat st {};
-    return ::stat(fileName.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 bool isMpegKind(const std::string& fileName) {
     return checkext(fileName, ext_mp3) || checkext(fileName, ext_mp2) ||

@@ -1,7 +1,5 @@
 #include "media/tag_simple_unit.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "media/filestream.h"
@@ -27,11 +25,6 @@ constexpr RField kFields[] = {{3, 30, &RSimpleTags::Title},
                               {63, 30, &RSimpleTags::Album},
                               {93, 4, &RSimpleTags::Year},
                               {97, 28, &RSimpleTags::comment}};
-
-bool fileexists(const std::string& fileName) {
-    struct stat st {};
-    return ::stat(fileName.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 bool isSupported(const std::string& fileName) {
     return checkext(fileName, ext_mp3) || checkext(fileName, ext_mp2) ||
