@@ -4,6 +4,7 @@
 
 #include "app/startup_messages.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/program_folders.h"
 #include "platform/textrules.h"
@@ -35,7 +36,7 @@ bool createDataFolders(const std::string& dataPath) {
         std::string folder = includeTrailingDelim(dataPath) + name;
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
-        if (!std::filesystem::is_directory(folder, ec)) {
+        if (!folderExists(folder)) {
             dialogs().warning(std::string(msg::kDataFoldersFailed) + std::string(kMsgBreak) +
                               std::string(msg::kDataPathLabel) + " " + dataPath);
             return false;

@@ -3,21 +3,13 @@
 #include "app/startup.h"
 #include "app/startup_messages.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/textrules.h"
 
 namespace pk {
 
-namespace {
-
 namespace fs = std::filesystem;
-
-bool folderExists(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && fs::is_directory(path, ec);
-}
-
-}  // namespace
 
 void TMainformStartup::starttimerTimer() {
     if (state_.FbStartExecuted)

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/os_messages.h"
 #include "platform/paths.h"
 #include "platform/textrules.h"
@@ -18,11 +19,6 @@ namespace pk {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool folderExists(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && fs::is_directory(path, ec);
-}
 
 std::string existingBase(std::string value) {
     value = excludeTrailingDelim(value);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/executable.h"
+#include "platform/folders.h"
 
 namespace pk {
 
@@ -19,8 +20,7 @@ const std::vector<std::string>& readPathFolders() {
 std::string lastExistingFolder(const std::vector<std::string>& folders) {
     std::string found;
     for (const auto& folder : folders) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(folder, ec))
+        if (folderExists(folder))
             found = folder;
     }
     return found;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/folders.h"
 #include "platform/os_messages.h"
 #include "platform/paths.h"
 #include "platform/textrules.h"
@@ -15,11 +16,6 @@
 namespace pk {
 
 namespace {
-
-bool isFolder(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 // A shared /tmp folder is only trusted when it is ours and closed to others.
 bool privateFolderUsable(const std::string& path) {
@@ -40,7 +36,7 @@ bool usableLockName(const std::string& name) {
 
 std::string userRuntimeDirectory() {
     const char* xdg = std::getenv("XDG_RUNTIME_DIR");
-    if (xdg && xdg[0] == '/' && isFolder(xdg))
+    if (xdg && xdg[0] == '/' && folderExists(xdg))
         return excludeTrailingDelim(xdg);
     std::string fallback = "/tmp/plattenkiste-" + std::to_string(getuid());
     return privateFolderUsable(fallback) ? fallback : std::string();

@@ -1,5 +1,7 @@
 #pragma once
 // A host and services that record what the start-up and close sequences ask of them.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -7,6 +9,8 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "platform/scripted_dialogs.h"
+#include "tests/platform_os/temp_folder.h"
 
 namespace pktest {
 
@@ -78,6 +82,16 @@ struct RecordingServices : pk::StartupServices {
         log.push_back(deleteFile ? "trace end delete" : "trace end");
         return true;
     }
+};
+
+// A start-up over recording fakes, with scripted dialogs and a temporary folder.
+struct StartupTestBase : ::testing::Test {
+    TempFolder dir;
+    pk::ScriptedDialogs dialogs;
+    pk::ScopedDialogs scope{dialogs};
+    RecordingHost host;
+    RecordingServices services{host.log};
+    pk::TMainformStartup startup{host, services};
 };
 
 }  // namespace pktest

@@ -16,13 +16,7 @@ using pk::HostStep;
 using pktest::S;
 using pktest::T;
 
-struct StartupFixture : ::testing::Test {
-    pktest::TempFolder dir;
-    pk::ScriptedDialogs dialogs;
-    pk::ScopedDialogs scope{dialogs};
-    pktest::RecordingHost host;
-    pktest::RecordingServices services{host.log};
-    pk::TMainformStartup startup{host, services};
+struct StartupFixture : pktest::StartupTestBase {
     pk::RStartupInput input;
 
     void SetUp() override {

@@ -20,14 +20,7 @@ std::string readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-struct WelcomeFixture : ::testing::Test {
-    pktest::TempFolder dir;
-    pk::ScriptedDialogs dialogs;
-    pk::ScopedDialogs scope{dialogs};
-    pktest::RecordingHost host;
-    pktest::RecordingServices services{host.log};
-    pk::TMainformStartup startup{host, services};
-
+struct WelcomeFixture : pktest::StartupTestBase {
     void SetUp() override {
         pk::konfig() = pk::RKonfig{};
         fs::create_directories(dir.sub("appdata/Klangor/index"));

@@ -1,8 +1,9 @@
-// One QApplication for all tests of this program, on the offscreen platform.
+// One application object for all tests of this program, on the offscreen platform.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <cstdlib>
+
+#include "app/ui/pk_application.h"
 
 namespace {
 
@@ -13,12 +14,12 @@ class QtEnvironment : public ::testing::Environment {
         static int argc = 1;
         static char name[] = "pk_app_ui_tests";
         static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
+        app_ = new pk::TPkApplication(argc, argv);
     }
     void TearDown() override { delete app_; }
 
   private:
-    QApplication* app_ = nullptr;
+    pk::TPkApplication* app_ = nullptr;
 };
 
 [[maybe_unused]] auto* const gEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
