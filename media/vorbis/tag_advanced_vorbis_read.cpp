@@ -5,6 +5,7 @@
 #include "media/tag_formats.h"
 #include "media/tag_toolbox_unit.h"
 #include "media/vorbis/flac_blocks.h"
+#include "media/vorbis/flac_file.h"
 #include "media/vorbis/ogg_pages.h"
 #include "media/vorbis/tag_advanced_vorbis_unit.h"
 #include "media/vorbis/vorbis_comments.h"
@@ -57,13 +58,10 @@ bool TAdvancedVORBIS::loadfromfile_vorbis(const std::string& fileName, RTagtyp t
         file.close();
         return loadogg(fileName);
     }
-    const auto want = static_cast<size_t>(std::min(size, kFlacReadSize));
-    const int64_t got = file.readSome(std::span<uint8_t>(data.bufRW.data(), want));
-    if (got < 0) {
+    if (!loadflac(file, std::min(size, kFlacReadSize))) {
         return fail(file.error());
     }
-    file.close();
-    return loadflac(got);
+    return true;
 }
 
 bool TAdvancedVORBIS::loadogg(const std::string& fileName) {
@@ -82,14 +80,15 @@ bool TAdvancedVORBIS::loadogg(const std::string& fileName) {
     return true;
 }
 
-bool TAdvancedVORBIS::loadflac(int64_t length) {
+// Reads only the blocks it needs, each to its own file offset in the work buffer, as far as
+// the read limit reaches.
+bool TAdvancedVORBIS::loadflac(TFileStream& file, int64_t limit) {
     TAdvancedDatahandler& data = fDataHandler;
-    const std::string_view buffer(reinterpret_cast<const char*>(data.bufRW.data()),
-                                  static_cast<size_t>(length));
-    if (!buffer.starts_with(vorbis::kFlacMarker)) {
+    if (!vorbis::hasFlacMarker(file)) {
         return true;
     }
-    const vorbis::BlockList list = vorbis::walkBlocks(buffer);
+    const auto end = static_cast<uint64_t>(limit);
+    const vorbis::BlockList list = vorbis::walkBlocks(vorbis::fileHeaderReader(file, end), end);
     int64_t commentOffset = 0;
     int64_t commentLength = 0;
     RFlacCoverFrames pictures;
@@ -101,13 +100,27 @@ bool TAdvancedVORBIS::loadflac(int64_t length) {
         } else if (block.type == vorbis::kBlockPicture) {
             pictures.push_back({offset, static_cast<int32_t>(block.length)});
         }
+        const bool wanted =
+            block.type == vorbis::kBlockComment || block.type == vorbis::kBlockPicture;
+        if (wanted && !readblockdata(file, offset, block.length, limit)) {
+            return false;
+        }
     }
     data.tagPresent = commentOffset > 0 || !pictures.empty();
-    if (fits(commentOffset, commentLength, length)) {
+    if (fits(commentOffset, commentLength, limit)) {
         takecomments(commentOffset, commentLength);
     }
-    takepictures(pictures, length);
+    takepictures(pictures, limit);
     return true;
+}
+
+bool TAdvancedVORBIS::readblockdata(TFileStream& file, int64_t offset, int64_t length,
+                                    int64_t limit) {
+    if (!fits(offset, length, limit)) {
+        return true;
+    }
+    return file.seek(offset) && file.readExact(fDataHandler.bufRW.subspan(
+                                    static_cast<size_t>(offset), static_cast<size_t>(length)));
 }
 
 void TAdvancedVORBIS::takecomments(int64_t offset, int64_t length) {

@@ -1,11 +1,11 @@
 // Rewriting the metadata of a FLAC file: other blocks kept in order, then the comment block,
 // the picture blocks and 256 bytes of padding; the audio data copied unchanged.
-#include <array>
 #include <span>
 
 #include "media/id3v2/tagwrite_helpers.h"
 #include "media/saferewrite.h"
 #include "media/vorbis/flac_blocks.h"
+#include "media/vorbis/flac_file.h"
 #include "media/vorbis/tag_advanced_vorbis_unit.h"
 #include "media/vorbis/vorbis_comments.h"
 #include "media/vorbis/vorbis_mapping.h"
@@ -23,13 +23,6 @@ constexpr uint32_t kPaddingLength = 256;
 
 std::span<const uint8_t> bytesOf(std::string_view s) {
     return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
-}
-
-vorbis::HeaderReader headerReader(TFileStream& file) {
-    return [&file](uint64_t offset, uint8_t header[4]) {
-        return file.seek(static_cast<int64_t>(offset)) &&
-               file.readExact(std::span<uint8_t>(header, 4));
-    };
 }
 
 bool readBlock(TFileStream& file, const BlockRef& block, std::span<uint8_t> buffer,
@@ -167,12 +160,6 @@ class FlacWriter {
     std::string error_;
 };
 
-bool hasMarker(TFileStream& file) {
-    std::array<uint8_t, 4> marker{};
-    return file.seek(0) && file.readExact(marker) &&
-           std::string_view(reinterpret_cast<const char*>(marker.data()), 4) == vorbis::kFlacMarker;
-}
-
 }  // namespace
 
 bool TAdvancedVORBIS::save(const std::string& fileName, bool keintag, RTagtyp tagtyp_,
@@ -200,11 +187,11 @@ bool TAdvancedVORBIS::savetofile_vorbis(const std::string& fileName, bool, RTagt
         return fail(fileName + std::string(vorbismsg::kTooSmall) +
                     std::string(vorbismsg::kMinSize));
     }
-    if (!hasMarker(source)) {
+    if (!vorbis::hasFlacMarker(source)) {
         return fail(std::string(vorbismsg::kNotFlac));
     }
-    const vorbis::BlockList list =
-        vorbis::walkBlocks(headerReader(source), static_cast<uint64_t>(size));
+    const vorbis::BlockList list = vorbis::walkBlocks(
+        vorbis::fileHeaderReader(source, static_cast<uint64_t>(size)), static_cast<uint64_t>(size));
     std::string problem;
     if (!metadataReadable(source, list, data.bufRW, problem)) {
         return fail(problem);

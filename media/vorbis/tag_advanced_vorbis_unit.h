@@ -32,7 +32,8 @@ class TAdvancedVORBIS : public TAdvancedTagFormat {
 
   private:
     bool loadogg(const std::string& fileName);
-    bool loadflac(int64_t length);
+    bool loadflac(TFileStream& file, int64_t limit);
+    bool readblockdata(TFileStream& file, int64_t offset, int64_t length, int64_t limit);
     void takecomments(int64_t offset, int64_t length);
     void takepictures(const RFlacCoverFrames& frames, int64_t length);
 };
