@@ -159,3 +159,28 @@ TEST(AdvancedTag, HeaderDecoderRejectsTruncatedPictures) {
 
 }  // namespace
 }  // namespace pk
+
+namespace pk {
+namespace {
+
+// Every file kind reaches its format class through the facade.
+TEST(AdvancedTag, DispatchesEachKindToItsFormat) {
+    struct Case {
+        const char* file;
+        RTagtyp kind;
+    } cases[] = {
+        {"id3v1/mutagen_v1.mp3", tt_id3v2},  {"flac_tags/flac_basic.flac", tt_flac},
+        {"ogg/oggenc_basic.ogg", tt_vorbis}, {"wav/info_cp1252.wav", tt_wav},
+        {"midi/names.mid", tt_midi},         {"asf/ffmpeg_tags.wma", tt_wma},
+    };
+    TAdvancedTag tag;  // reused file after file, as the indexer does
+    for (const Case& c : cases) {
+        ASSERT_TRUE(tag.loadfromfile(fixture(c.file), true)) << c.file << ": " << tag.Error();
+        EXPECT_EQ(tag.TagTyp(), c.kind) << c.file;
+        EXPECT_TRUE(tag.TagPresent()) << c.file;
+    }
+    EXPECT_EQ(tag.Covers().size(), 0u);  // nothing left over from earlier files
+}
+
+}  // namespace
+}  // namespace pk
