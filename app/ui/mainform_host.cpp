@@ -31,8 +31,10 @@ void TMainform::performStart(HostStep step) {
             applyStyle();
             break;
         case HostStep::HideMainWindow:
-        case HostStep::SendToTray:
             hide();
+            break;
+        case HostStep::SendToTray:  // no tray icon yet: minimise, so the window stays reachable
+            showMinimized();
             break;
         case HostStep::EnableStartTimer:
             starttimer_.start();
