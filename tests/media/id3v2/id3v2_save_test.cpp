@@ -221,6 +221,16 @@ TEST_F(Id3Save, TagsNotReadCompletelyAreNeverReplaced) {
     EXPECT_EQ(test::readFile(file), test::readFile(test::dataFile("id3v2/no_tag.mp3")));
 }
 
+TEST_F(Id3Save, SmallOrMissingFilesFail) {
+    const std::string small = dir.file("small.mp3");
+    test::writeFile(small, std::string(512, 'x'));
+    EXPECT_FALSE(save(small));
+    EXPECT_EQ(data.error, "savtofileid3v2: " + small + " < 512");
+    EXPECT_FALSE(save(dir.file("fehlt.mp3")));
+    EXPECT_EQ(data.error.rfind("savtofileid3v2: ", 0), 0u);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"small.mp3"});
+}
+
 TEST_F(Id3Save, OversizedTagFailsWithTheFrameName) {
     const std::string file = dir.copy("id3v2/no_tag.mp3");
     const std::string before = test::readFile(file);

@@ -153,6 +153,16 @@ TEST_F(FlacSave, MetadataNotReadCompletelyIsNeverRewritten) {
     }
 }
 
+TEST_F(FlacSave, SmallOrMissingFilesFail) {
+    const std::string small = dir.file("small.flac");
+    test::writeFile(small, "fLaC" + std::string(508, '\0'));
+    EXPECT_FALSE(save(small));
+    EXPECT_EQ(data.error, "savtofileid3v2: " + small + " < 512");
+    EXPECT_FALSE(save(dir.file("fehlt.flac")));
+    EXPECT_EQ(data.error.rfind("savtofileid3v2: ", 0), 0u);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"small.flac"});
+}
+
 TEST_F(FlacSave, ProgressSteps) {
     const std::string file = dir.copy("flac_tags/flac_basic.flac");
     ASSERT_TRUE(load(file));
