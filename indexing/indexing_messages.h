@@ -87,6 +87,7 @@ inline constexpr std::string_view kStatusTotalUnknown = "-";
 
 // Index creation settings
 inline constexpr std::string_view kKonfigSection = "INDEXKONFIG";
+inline constexpr std::string_view kChooseFolder = "Bitte Verzeichnis wählen";
 inline constexpr std::string_view kTraceCreateMenu = "Index Erstellen-Menü geöffnet";
 inline constexpr std::string_view kDefaultIndexName = "meine Mediendateien";
 inline constexpr std::string_view kOverwriteOld = "Wollen Sie den alten Index überschreiben?";
