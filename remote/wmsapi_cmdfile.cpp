@@ -1,0 +1,52 @@
+#include "remote/wmsapi_cmdfile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/inifile.h"
+#include "platform/paths.h"
+#include "platform/textrules.h"
+#include "remote/wmsapi_messages.h"
+
+namespace pk {
+
+namespace {
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+std::string commandfilepath(const std::string& folder) {
+    return includeTrailingDelim(folder) + std::string(wmsapi::kCommandFile);
+}
+
+int64_t readcommandfile(const std::string& folder, RPendingCommand& pending) {
+    const std::string path = commandfilepath(folder);
+    if (!exists(path)) {
+        return wmsapi::kFileNone;
+    }
+    IniFile ini;
+    if (!ini.load(path) || ::unlink(path.c_str()) != 0) {
+        return wmsapi::kFileReadError;
+    }
+    pending.command = upperAscii(trim(ini.readString(wmsapi::kSection, wmsapi::kKeyCommand, "")));
+    pending.parameter = trim(ini.readString(wmsapi::kSection, wmsapi::kKeyParameter, ""));
+    return wmsapi::kFileRead;
+}
+
+bool writecommandfile(const std::string& folder, const std::string& command,
+                      const std::string& parameter, std::string& error) {
+    const std::string path = commandfilepath(folder);
+    IniFile ini;
+    if (!ini.load(path, &error)) {
+        return false;
+    }
+    ini.writeString(wmsapi::kSection, wmsapi::kKeyCommand, command);
+    ini.writeString(wmsapi::kSection, wmsapi::kKeyParameter, parameter);
+    return ini.save(path, &error);
+}
+
+}  // namespace pk
