@@ -37,16 +37,4 @@ int64_t readcommandfile(const std::string& folder, RPendingCommand& pending) {
     return wmsapi::kFileRead;
 }
 
-bool writecommandfile(const std::string& folder, const std::string& command,
-                      const std::string& parameter, std::string& error) {
-    const std::string path = commandfilepath(folder);
-    IniFile ini;
-    if (!ini.load(path, &error)) {
-        return false;
-    }
-    ini.writeString(wmsapi::kSection, wmsapi::kKeyCommand, command);
-    ini.writeString(wmsapi::kSection, wmsapi::kKeyParameter, parameter);
-    return ini.save(path, &error);
-}
-
 }  // namespace pk

@@ -1,6 +1,6 @@
 #pragma once
 // The command file "EXEC.INI": section DO, keys CMD and CMDPAR. Read by code 900 and deleted
-// at once; written by the tag-edit launcher.
+// at once; the tag-edit launcher writes it.
 #include <cstdint>
 #include <string>
 
@@ -16,9 +16,5 @@ std::string commandfilepath(const std::string& folder);
 
 // Reads and deletes the command file in `folder`: 1 read, 102 no file, 103 read error.
 int64_t readcommandfile(const std::string& folder, RPendingCommand& pending);
-
-// Writes CMD and CMDPAR into the command file in `folder`, keeping other keys it holds.
-bool writecommandfile(const std::string& folder, const std::string& command,
-                      const std::string& parameter, std::string& error);
 
 }  // namespace pk
