@@ -10,9 +10,9 @@
 namespace pk {
 
 struct RPlaylogEinst {
-    bool log = false;        // setting Log
-    std::string logdatei;   // setting Logdatei
-    std::string version;    // program version for the header of a new log file
+    bool log = false;      // setting Log
+    std::string logdatei;  // setting Logdatei
+    std::string version;   // program version for the header of a new log file
 };
 
 // Records one play. `ref` is the index row number as text (may be empty: the row is looked up
@@ -22,8 +22,5 @@ bool recordplay(TDbDynGrid& index, const std::string& anzeige, const std::string
 // The same with the process-wide settings and the clock.
 bool recordplay(TDbDynGrid& index, const std::string& anzeige, const std::string& pfad,
                 const std::string& ref);
-
-// Default log file: data path + "/Plattenkiste.log".
-std::string defaultLogdatei(const std::string& dataPath);
 
 }  // namespace pk

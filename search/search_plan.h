@@ -1,0 +1,53 @@
+#pragma once
+// Inside the search: the term prepared once per search, and the match of one row.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "indexing/mediaindex_unit.h"
+#include "search/search_unit.h"
+
+namespace pk {
+
+enum filterart : uint8_t { fa_keine, fa_wertunggenau, fa_wertungmind, fa_name, fa_jahr };
+
+struct RSuchplan {
+    RSuchoptionen opt;
+    std::string S;                   // the upper-cased input, not trimmed
+    std::vector<std::string> worte;  // at most 99
+    std::vector<uint8_t> C;          // significant characters of S (ids), at most 255
+    bool alle = false;               // S is "*"
+    // Source "w".
+    filterart art = fa_keine;
+    mediasubfield filterfeld = msf_rating;
+    std::string V;
+    bool fragen = false;  // V is "<Eingabe>": ask for genre or year first
+    // File kind: the catalogue lists the extension must be in (empty admits every file).
+    std::string extliste;
+    // Columns the comparison text needs.
+    bool braucht[kMiColCount] = {false, false, false, false};
+};
+
+// The cells of one index row the comparison reads.
+struct RZeile {
+    std::string_view name;
+    std::string_view pfad;
+    std::string_view meta;
+};
+
+RSuchplan suchplan(const std::string& eingabe, const RSuchoptionen& opt);
+// How often the row is a hit (0 none; the group filter may give more than one).
+int32_t treffer(const RSuchplan& plan, const RZeile& zeile, std::string& puffer);
+// Whether the file kind of the path is admitted.
+bool dateiartpasst(const RSuchplan& plan, std::string_view pfad, std::string& puffer);
+
+// Pieces shared by the parts of the search.
+void appendUpper(std::string& out, std::string_view text);
+std::string_view subfieldView(std::string_view meta, int64_t n);
+int32_t filtertreffer(const RSuchplan& plan, std::string_view meta, std::string& puffer);
+void filterplanen(RSuchplan& plan);
+std::vector<uint8_t> signifikant(std::string_view upper, size_t max);
+bool aehnlichIds(std::string_view x, const std::vector<uint8_t>& c);
+
+}  // namespace pk

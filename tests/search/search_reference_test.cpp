@@ -1,0 +1,175 @@
+// The fast row walk against a plain reading of the matching rules on random names and terms:
+// every method must give exactly the same hits in the same order.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/encodings.h"
+#include "platform/textrules.h"
+#include "search/resultgrid_unit.h"
+#include "search/search_unit.h"
+#include "search_test_util.h"
+
+namespace {
+
+using namespace searchtest;
+
+bool significant(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+           std::u32string_view(U"ÄÖÜßäöü").find(c) != std::u32string_view::npos;
+}
+
+std::u32string u32(const std::string& s) {
+    std::u32string out;
+    for (size_t pos = 0; pos < s.size();)
+        out += pk::nextCodePoint(s, pos);
+    return out;
+}
+
+std::u32string sig(std::u32string_view s, size_t max) {
+    std::u32string out;
+    for (char32_t c : s) {
+        if (significant(c) && out.size() < max)
+            out += c;
+    }
+    return out;
+}
+
+double score1(const std::u32string& w, const std::u32string& c) {
+    const bool wIsA = w.size() <= c.size();
+    const std::u32string& a = wIsA ? w : c;
+    const std::u32string& b = wIsA ? c : w;
+    if (a.empty() || b.empty())
+        return 0;
+    std::vector<bool> used(b.size());
+    int matches = 0;
+    for (char32_t ch : a) {
+        for (size_t i = 0; i < b.size(); ++i) {
+            if (!used[i] && b[i] == ch) {
+                used[i] = true;
+                ++matches;
+                break;
+            }
+        }
+    }
+    return matches * 100.0 / b.size();
+}
+
+double score2(const std::u32string& w, const std::u32string& c) {
+    const bool wIsS = w.size() <= c.size();
+    std::u32string s = (wIsS ? w : c) + U'\x01';
+    std::u32string l = (wIsS ? c : w) + U'\x02';
+    std::vector<bool> used(l.size());
+    int considered = 0;
+    int pairs = 0;
+    for (size_t k = 0; k + 1 < s.size(); ++k) {
+        ++considered;
+        for (size_t m = 0; m + 1 < l.size(); ++m) {
+            if (!used[m] && !used[m + 1] && l[m] == s[k] && l[m + 1] == s[k + 1]) {
+                used[m] = true;
+                ++pairs;
+                break;
+            }
+        }
+    }
+    return considered < 2 ? 0 : pairs * 100.0 / (considered - 1);
+}
+
+bool similar(const std::u32string& x, const std::u32string& term) {
+    const std::u32string cFull = sig(term, SIZE_MAX);
+    const std::u32string c = cFull.substr(0, 255);
+    for (size_t p = 0; p < x.size(); ++p) {
+        const std::u32string w = sig(x.substr(p), cFull.size()).substr(0, 255);
+        if (score1(w, c) > 80 && score2(w, c) > 66.66)
+            return true;
+    }
+    return false;
+}
+
+bool reference(const std::string& name, const std::string& term, char32_t method) {
+    const std::string s = pk::upperSystem(term);
+    std::string x = " \"" + pk::upperSystem(name) + "\" ";
+    if (s == "*")
+        return true;
+    std::vector<std::string> words;
+    std::string t = pk::trim(s);
+    for (size_t pos = 0; pos <= t.size();) {
+        size_t end = std::min(t.find(' ', pos), t.size());
+        if (end > pos)
+            words.push_back(t.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    switch (method) {
+        case U'g':
+            return x.find(s) != std::string::npos;
+        case U'o':
+            for (const auto& w : words)
+                if (x.find(w) != std::string::npos)
+                    return true;
+            return false;
+        case U'u': {
+            std::u32string ux = u32(x);
+            for (const auto& w : words) {
+                std::u32string uw = u32(w);
+                size_t at = ux.find(uw);
+                if (at == std::u32string::npos)
+                    return false;
+                ux.replace(at, uw.size(), std::u32string(uw.size(), U'¿'));
+            }
+            return true;
+        }
+        default:
+            return similar(u32(x), u32(s));
+    }
+}
+
+std::string randomText(std::mt19937& rng, size_t maxLen) {
+    static const std::vector<std::string> pieces = {"a", "b", "e", "l", "t", "s", "A", "B",
+                                                    "E", "ä", "Ä", "ß", "ü", " ", " ", "\"",
+                                                    "-", "1", "é", "¿", "o", "n", "r", "x"};
+    std::string text;
+    const size_t n = 1 + rng() % maxLen;
+    for (size_t i = 0; i < n; ++i)
+        text += pieces[rng() % pieces.size()];
+    return text;
+}
+
+TEST_F(SearchTest, SameHitsAsThePlainRules) {
+    std::mt19937 rng(4711);
+    std::vector<Row> rows;
+    for (int i = 0; i < 400; ++i) {
+        rows.push_back({randomText(rng, 30), "/m/" + std::to_string(i) + ".mp3", {}});
+    }
+    pk::TDbDynGrid index("Backupgrid");
+    ASSERT_TRUE(buildIndex(index, dir.path(), "zufall", rows));
+    pk::TResultGrid result(index);
+    for (int round = 0; round < 160; ++round) {
+        const char32_t method = U"gouN"[round % 4] == U'N' ? U'n' : U"gouN"[round % 4];
+        const std::string term = round % 40 == 0 ? "*" : randomText(rng, method == U'n' ? 8 : 4);
+        std::vector<int64_t> expected;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (reference(rows[i].name, term, method))
+                expected.push_back(int64_t(i));
+        }
+        result.clear();
+        pk::suche(index, result, term, {U't', method, U'a', U't'});
+        std::vector<int64_t> got;
+        for (int32_t r = 0; r < result.rowcount(); ++r) {
+            if (!result.isblank(r))
+                got.push_back(std::stoll(result.grid().getcell(2, r)));
+        }
+        EXPECT_EQ(got, expected) << "term \"" << term << "\" method " << char(method);
+    }
+}
+
+TEST(SearchSimilar, WindowsAndScores) {
+    EXPECT_TRUE(pk::aehnlich(" \"THE BEATLES\" ", "BEATLS"));
+    EXPECT_TRUE(pk::aehnlich(" \"THE BEATLES\" ", "BEATLES"));
+    EXPECT_FALSE(pk::aehnlich(" \"THE BEATLES\" ", "SELTAEB"));  // characters without pairs
+    EXPECT_FALSE(pk::aehnlich(" \"THE BEATLES\" ", "!!"));       // no significant characters
+    EXPECT_TRUE(pk::aehnlich(" \"MÄDCHEN\" ", "MÄDCHN"));
+    EXPECT_TRUE(pk::aehnlich(" \"MADCHEN\" ", "MÄDCHEN"));  // 6 of 7, 4 of 6 pairs
+    EXPECT_FALSE(pk::aehnlich(" \"MDCEHN\" ", "MÄDCHEN"));  // 6 of 7, 1 of 5 pairs
+}
+
+}  // namespace
