@@ -4,6 +4,8 @@
 
 #include "cli/cue_command.h"
 #include "cli/db_command.h"
+#include "cli/index_command.h"
+#include "cli/search_command.h"
 #include "cli/stream_command.h"
 #include "cli/tags_command.h"
 #include "cli/version_command.h"
@@ -19,6 +21,8 @@ void registerCommandGroups(CLI::App& app, GlobalOptions& global, int& exitCode)
     addTagsCommands(app, global, exitCode);
     addWinmsgCommands(app, exitCode);
     addDbCommands(app, global, exitCode);
+    addSearchCommands(app, global, exitCode);
+    addIndexCommands(app, global, exitCode);
 }
 
 }  // namespace pkctl
