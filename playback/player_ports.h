@@ -94,8 +94,8 @@ class TPlayerHost {
     virtual TResultGridPort* resultGrid() { return nullptr; }
     virtual TTitleList* playlist() { return nullptr; }
     virtual bool playlistVisible() { return false; }
-    // The playlist's pre-listen of a row (Part of the playlist window).
-    virtual void prelistenPlaylistRow(int /*row*/) {}
+    // Moves the playlist's current row one up (-1) or down (1), when it can, and pre-listens it.
+    virtual void prelistenPlaylistStep(int /*direction*/) {}
     virtual TStartDialog* startDialog() { return nullptr; }
     virtual TPlayRecorder* recorder() { return nullptr; }
     // Refreshes the loop window for a main player when it is shown.

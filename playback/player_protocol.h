@@ -56,6 +56,7 @@ class TPlayerProtocol {
     RPlayerRuntime& state() { return state_; }
     TPlayerClock& clock() { return clock_; }
     TPlayerHost& host() { return host_; }
+    TProgramLauncher& launcher() { return launcher_; }
 
     // Sends a command; the result as a signed 32-bit value (0 from a missing window).
     int32_t sendcommand(TPlayerCommand command, const winmsg::WindowHandle& window,

@@ -6,6 +6,7 @@
 #include "media/filetype_unit.h"
 #include "platform/dialogs.h"
 #include "platform/textrules.h"
+#include "playback/loop_state.h"
 #include "playback/player_cmdline.h"
 #include "playback/player_messages.h"
 #include "playback/player_protocol.h"
@@ -93,7 +94,7 @@ void TPlayerProtocol::bookkeepfile(const std::string& program, const std::string
     }
     RPlayerSlotState& target = state_.slot(state_.targetSlot());
     target.file = file;
-    target.loop = RLoopState{};
+    loopstates().reset(playernumber(state_.targetSlot()));
     host_.refreshLoopWindow(state_.targetSlot());
 }
 

@@ -22,19 +22,20 @@ inline constexpr int32_t kStatusNoWindow = -99;
 inline constexpr int32_t kTargetPlayer1 = 1;
 inline constexpr int32_t kTargetPlayer2 = 0;
 
-// Loop of a main player: state 0 off, 10 start set, 99 looping; positions in ms.
-struct RLoopState {
-    int32_t state = 0;
-    int64_t start = 0;
-    int64_t end = 0;
-};
-
 struct RPlayerSlotState {
     winmsg::WindowHandle window;
     std::string file;  // the file last handed to this slot
     int32_t status = kStatusStopped;
-    RLoopState loop;  // main slots only
 };
+
+// Player number as the console, the keypad and the loops count: 1, 2, 3 (pre-player).
+inline int playernumber(TPlayerSlot slot) {
+    return static_cast<int>(slot) + 1;
+}
+inline TPlayerSlot playerslot(int number) {
+    return number == 1 ? TPlayerSlot::Player1
+                       : (number == 2 ? TPlayerSlot::Player2 : TPlayerSlot::PrePlayer);
+}
 
 // Process-wide player state: refreshed by the console's tick, used by every caller.
 struct RPlayerRuntime {
