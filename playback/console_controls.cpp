@@ -24,14 +24,19 @@ void TConsoleControls::traced(const char* line) {
 
 void TConsoleControls::btnfadein() {
     traced(consolemsg::kTraceFadeIn);
-    fadeintooperating(mpc_, false);
+    if (mpc_.betriebslautstaerke() > 0) {
+        mpc_.Dovolumefade(1, mpc_.betriebslautstaerke(), false);
+    } else {
+        dialogs().warning(consolemsg::kNoOperatingVolume);
+    }
 }
 
 void TConsoleControls::btnfadeout() {
     traced(consolemsg::kTraceFadeOut);
-    if (!fadeoutfrommaster(mpc_, konfig().Fadeproz_volumefadeout)) {
-        mpc_.Dovolumefade(-1, konfig().Fadeproz_volumefadeout, false);
+    if (mpc_.volumefaderpos() > 0) {
+        mpc_.setbetriebslautstaerke(mpc_.volumefaderpos());
     }
+    mpc_.Dovolumefade(-1, konfig().Fadeproz_volumefadeout, false);
 }
 
 void TConsoleControls::trackbarvol(int32_t trackbarPosition) {
