@@ -1,0 +1,52 @@
+#pragma once
+// What the user playlist needs from the rest of the program: the players, the information
+// thread, the tag editor, the status dialog, the clipboard, the media index and the text
+// editor. The GUI implements them; tests use fakes. Every part may be absent.
+#include <string>
+#include <vector>
+
+namespace pk {
+
+class TDbDynGrid;
+
+// Hand-over to the player protocol.
+class TPlaylistPlayer {
+  public:
+    virtual ~TPlaylistPlayer() = default;
+    // Play warning, play statistics, then the file in the target player (destination 0, no
+    // waiting, no start position). False when the play warning was refused.
+    virtual bool playfile(const std::string& display, const std::string& path) = 0;
+    virtual void stopandclearpre() = 0;
+    virtual void startpre(const std::string& path, const std::string& source) = 0;
+};
+
+// The program's status dialog: a log above a progress bar; closing it asks to cancel.
+class TPlaylistStatus {
+  public:
+    virtual ~TPlaylistStatus() = default;
+    virtual void clear(bool showbar) = 0;
+    virtual void addline(const std::string& line) = 0;
+    virtual void setmax(int max) = 0;
+    virtual void setposition(int position) = 0;
+    virtual bool closedbyuser() = 0;
+    virtual void processmessages() = 0;
+};
+
+class TUserPlaylistHost {
+  public:
+    virtual ~TUserPlaylistHost() = default;
+    virtual TPlaylistPlayer* player() { return nullptr; }
+    virtual TPlaylistStatus* status() { return nullptr; }
+    virtual void stopinfothread() {}
+    virtual void monitoroff() {}
+    virtual void opentageditor(const std::string& /*path*/) {}
+    // Wide paths as a shell file-drop list.
+    virtual void setclipboardfiles(const std::vector<std::string>& /*paths*/) {}
+    // The loaded media index, loading it as the main window does when none is loaded; null
+    // (after emptying the result grids) when that fails.
+    virtual TDbDynGrid* mediaindex() { return nullptr; }
+    virtual void showwait(bool /*visible*/) {}
+    virtual void opentexteditor(const std::string& /*file*/) {}
+};
+
+}  // namespace pk
