@@ -36,13 +36,10 @@ std::string ausschnitt(std::string s, const std::string& von, const std::string&
 }
 
 // Splits at separators outside text qualifiers; a qualifier becomes a blank and toggles.
-std::vector<std::string> felder(std::string zeile, const std::string& trenner,
+std::vector<std::string> felder(std::string_view zeile, const std::string& trenner,
                                 const std::string& qualifier) {
     if (trenner.empty()) {
-        return {zeile};
-    }
-    if (!zeile.ends_with(trenner)) {
-        zeile += trenner;
+        return {std::string(zeile)};
     }
     std::vector<std::string> out;
     std::string feld;
@@ -60,8 +57,9 @@ std::vector<std::string> felder(std::string zeile, const std::string& trenner,
             feld += zeile[i++];
         }
     }
-    if (!feld.empty()) {
-        out.push_back(std::move(feld));  // an unclosed qualifier keeps the rest as last field
+    // The line end closes the last field, also one left open by a qualifier.
+    if (!feld.empty() || !zeile.ends_with(trenner)) {
+        out.push_back(std::move(feld));
     }
     return out;
 }
@@ -110,8 +108,7 @@ std::string markeintrag(std::string_view zeile, const RMarkimporteinstellungen& 
         return e.ausschnitt ? ausschnitt(getrimmt, e.von, e.bis) : getrimmt;
     }
     const std::string trenner = e.trenner == markmsg::kTab ? "\t" : ersteszeichen(e.trenner);
-    const std::vector<std::string> f =
-        felder(std::string(zeile), trenner, ersteszeichen(e.qualifier));
+    const std::vector<std::string> f = felder(zeile, trenner, ersteszeichen(e.qualifier));
     std::string eintrag;
     spalteanhaengen(eintrag, f, e.spalte1);
     spalteanhaengen(eintrag, f, e.spalte2);

@@ -62,7 +62,8 @@ void voreinstellungsetzen(RMarkimporteinstellungen& e, Markpreset p, bool titela
     e.ident = titelartist ? Markident::titelartist : Markident::dateiname;
     switch (p) {
         case Markpreset::datenexport:
-            spalten(e, "|", "", titelartist ? 3 : 2, 0);
+            // Our data export: position | index | path | name | information.
+            spalten(e, "|", "", titelartist ? 4 : 3, 0);
             break;
         case Markpreset::lst:
             spalten(e, "|", "", titelartist ? 3 : 1, titelartist ? 4 : 0);
