@@ -1,0 +1,70 @@
+#pragma once
+// Fakes of what the user playlist talks to, and the fixture folder.
+#include <string>
+#include <vector>
+
+#include "platform/scripted_dialogs.h"
+#include "playlists/playlist_entry.h"
+#include "playlists/userplaylist_host.h"
+
+namespace pk::testing {
+
+inline std::string playlistData(const std::string& name) {
+    return std::string(PK_TEST_DATA) + "/playlists/" + name;
+}
+
+class FakePlayer : public TPlaylistPlayer {
+  public:
+    bool refuse = false;
+    std::vector<std::string> log;
+    bool playfile(const std::string& display, const std::string& path) override {
+        log.push_back("play " + display + " " + path);
+        return !refuse;
+    }
+    void stopandclearpre() override { log.push_back("stopclearpre"); }
+    void startpre(const std::string& path, const std::string& source) override {
+        log.push_back("pre " + path + " " + source);
+    }
+};
+
+class FakeStatus : public TPlaylistStatus {
+  public:
+    std::vector<std::string> lines;
+    int max = -1;
+    int closeAt = -1;  // position at which the user closes the dialog
+    int position = 0;
+    void clear(bool) override { lines.clear(); }
+    void addline(const std::string& line) override { lines.push_back(line); }
+    void setmax(int m) override { max = m; }
+    void setposition(int p) override { position = p; }
+    bool closedbyuser() override { return closeAt >= 0 && position >= closeAt; }
+    void processmessages() override {}
+};
+
+class FakeHost : public TUserPlaylistHost {
+  public:
+    FakePlayer fplayer;
+    FakeStatus fstatus;
+    TDbDynGrid* index = nullptr;
+    std::vector<std::string> log;
+    std::vector<std::string> clipboard;
+    TPlaylistPlayer* player() override { return &fplayer; }
+    TPlaylistStatus* status() override { return &fstatus; }
+    void stopinfothread() override { log.push_back("stopinfo"); }
+    void monitoroff() override { log.push_back("monitoroff"); }
+    void opentageditor(const std::string& path) override { log.push_back("tageditor " + path); }
+    void setclipboardfiles(const std::vector<std::string>& paths) override { clipboard = paths; }
+    TDbDynGrid* mediaindex() override { return index; }
+    void showwait(bool on) override { log.push_back(on ? "wait on" : "wait off"); }
+    void opentexteditor(const std::string& file) override { log.push_back("editor " + file); }
+};
+
+// Describes a file by its name only, so tests need no media files.
+class NameInfo : public TPlaylistFileInfo {
+  public:
+    RPlaylistFileText describe(const std::string& path) override {
+        return {"Titel " + path, "Info"};
+    }
+};
+
+}  // namespace pk::testing
