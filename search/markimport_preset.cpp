@@ -1,8 +1,11 @@
 // The mark import's five presets, chosen by button or by the list file's extension.
+#include "app/actiontrace.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/textrules.h"
 #include "search/markimport_unit.h"
+#include "search/resultgrid_messages.h"
+#include "search/resultgrid_unit.h"
 
 namespace pk {
 
@@ -92,6 +95,26 @@ void voreinstellung(RMarkimporteinstellungen& e, Markpreset p) {
     if (p == Markpreset::excel || p == Markpreset::csv) {
         dialogs().information(markmsg::kSpaltenAnpassen);
     }
+}
+
+void dateiwaehlen(RMarkimporteinstellungen& e, const std::string& datei) {
+    e.Dateiname = datei;
+    if (const auto p = presetfuerdatei(datei)) {
+        voreinstellung(e, *p);
+    }
+}
+
+bool markimportoeffnen(TResultGrid& liste, int32_t currentRow,
+                       const std::function<void()>& stopinfo) {
+    if (liste.isblank(currentRow)) {
+        dialogs().information(rgmsg::kErstSuchen);
+        return false;
+    }
+    trace(markmsg::kTraceOeffnen);
+    if (stopinfo) {
+        stopinfo();
+    }
+    return true;
 }
 
 }  // namespace pk

@@ -54,6 +54,15 @@ void voreinstellungsetzen(RMarkimporteinstellungen& e, Markpreset p, bool titela
 // The preset button: asks which identification to use, sets it, and tells to check columns.
 void voreinstellung(RMarkimporteinstellungen& e, Markpreset p);
 
+// A list file was chosen (or the window opened with one): takes it and applies the preset of
+// its extension.
+void dateiwaehlen(RMarkimporteinstellungen& e, const std::string& datei);
+
+// The main window's command: needs a current row, stops the information thread (`stopinfo`).
+// True when the window opens.
+bool markimportoeffnen(TResultGrid& liste, int32_t currentRow,
+                       const std::function<void()>& stopinfo);
+
 struct RMarkimportergebnis {
     int32_t gefunden = 0;  // entries with at least one match
     int32_t zeilen = 0;    // lines read

@@ -322,4 +322,23 @@ TEST_F(MarkImport, PresetButtonAsksAndWarnsAboutColumns) {
                            frage}));
 }
 
+TEST_F(MarkImport, OpeningNeedsACurrentRowAndAFileSelectsItsPreset) {
+    bool gestoppt = false;
+    EXPECT_FALSE(pk::markimportoeffnen(result, 9, [&] { gestoppt = true; }));
+    EXPECT_FALSE(gestoppt);
+    EXPECT_TRUE(pk::markimportoeffnen(result, 0, [&] { gestoppt = true; }));
+    EXPECT_TRUE(gestoppt);
+
+    RMarkimporteinstellungen e;
+    pk::dateiwaehlen(e, "/x/liste.m3u");
+    EXPECT_EQ(e.Dateiname, "/x/liste.m3u");
+    EXPECT_FALSE(e.spalten);
+    dialogs.answers = {pk::DialogButton::No};
+    pk::dateiwaehlen(e, "/x/Liste.Grp");
+    EXPECT_TRUE(e.ausschnitt);
+    ASSERT_EQ(texts().size(), 2u);
+    EXPECT_EQ(texts()[0], "Sie müssen zuerst über die Suchfunktion Mediendateien suchen!");
+    EXPECT_TRUE(texts()[1].starts_with("Dateien markieren aus Dateiliste - Voreinstellung:"));
+}
+
 }  // namespace

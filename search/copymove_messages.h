@@ -1,0 +1,27 @@
+#pragma once
+// German texts of the copy window ("Dateie(en) kopieren / verschieben ").
+#include <string_view>
+
+namespace pk::copymsg {
+
+inline constexpr std::string_view kTitel = "Dateie(en) kopieren / verschieben ";
+inline constexpr std::string_view kEineDatei = "Eine Datei ausgewählt.";
+inline constexpr std::string_view kMehrere = "Es sind %d Dateie(n) ausgewählt.";
+inline constexpr std::string_view kVerschiebenFrage = "Wollen Sie die Datei(en) verschieben?";
+inline constexpr std::string_view kKopierenFrage = "Wollen Sie die Datei(en) kopieren?";
+inline constexpr std::string_view kKeinZiel = "Bitte zuerst ein Zielverzeichnis angeben!";
+inline constexpr std::string_view kVerzeichnisWaehlen = "Bitte Verzeichnis wählen";
+
+// Trace.
+inline constexpr std::string_view kTraceThread = "Thread 01:5 stoppen";
+inline constexpr std::string_view kTraceAufruf = "Dateien kopieren/verschieben Menüaufruf: ";
+
+// Status dialog lines; the messages carry no blank after the colon.
+inline constexpr std::string_view kKopf = "Dateien Kopieren/Verschieben";
+inline constexpr std::string_view kSchonImZiel = "Datei befindet sich schon im Zielordner:";
+inline constexpr std::string_view kKopierfehler = "Fehler beim Kopieren der Datei:";
+inline constexpr std::string_view kLoeschfehler = "Fehler beim Löschen der Datei:";
+inline constexpr std::string_view kAbgebrochen = "*** Vorgang abgebrochen";
+inline constexpr std::string_view kBeendet = "*** Kopiervorgang beendet";
+
+}  // namespace pk::copymsg
