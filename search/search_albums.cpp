@@ -40,7 +40,7 @@ void quicksort(std::vector<RArbeitszeile>& a, int64_t l, int64_t r) {
 }
 
 bool addtest(const std::string& n, const std::string& c, const std::string& u) {
-    return !n.empty() && (u == "*" || (!c.empty() && !u.empty() && c.find(u) != std::string::npos));
+    return !n.empty() && !c.empty() && !u.empty() && (u == "*" || c.find(u) != std::string::npos);
 }
 
 // The name a row is listed under, or empty when it does not match.

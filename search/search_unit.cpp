@@ -96,10 +96,10 @@ void TSuchlauf::beurteilen(int64_t von, int64_t bis) {
 // Adds the hits of the block that pass the file-kind filter; false at the hit limit.
 bool TSuchlauf::hinzufuegen(int64_t von) {
     for (size_t i = 0; i < fanzahl.size(); ++i) {
-        if (fanzahl[i] <= 0) {
+        const int64_t r = von + static_cast<int64_t>(i);
+        if (fanzahl[i] <= 0 || !findex.db_checkrow(r)) {  // deleted rows keep their number
             continue;
         }
-        const int64_t r = von + static_cast<int64_t>(i);
         const dbrowdata& zeile = fgelesen[i];
         const std::string pfad = zeile.empty() ? findex.getcell(kMiColPath, r) : zeile[kMiColPath];
         if (!dateiartpasst(fplan, pfad, fpuffer)) {

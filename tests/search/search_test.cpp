@@ -91,6 +91,12 @@ TEST_F(Search, StarAndFileKinds) {
     EXPECT_EQ(pk::trefferanzeige(result), "7 Dat.");
 }
 
+TEST_F(Search, DeletedRowsNeverHit) {
+    ASSERT_TRUE(index.db_delrow(0));
+    EXPECT_EQ(run("*", opt(U't', U'g', U'l')), (V{1, 2, 3, 4, 6, 7}));
+    EXPECT_EQ(run("\"\"", opt(U't')), V{});  // its empty name does not match an empty field
+}
+
 TEST_F(Search, GenreAlbumAndAllSources) {
     EXPECT_EQ(run("rock", opt(U'g')), (V{0, 3}));
     EXPECT_EQ(run("\"rock\"", opt(U'l')), (V{0, 3}));

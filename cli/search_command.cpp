@@ -1,0 +1,232 @@
+#include "cli/search_command.h"
+
+#include <unistd.h>
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "app/konfig.h"
+#include "cli/data_path.h"
+#include "indexing/indexverwaltung_unit.h"
+#include "indexing/mediaindex_unit.h"
+#include "media/filetype_unit.h"
+#include "platform/executable.h"
+#include "platform/terminal_dialogs.h"
+#include "search/infobuilder_unit.h"
+#include "search/resultgrid_unit.h"
+#include "search/search_albums.h"
+#include "search/search_control.h"
+#include "search/search_unit.h"
+
+namespace pkctl {
+
+namespace {
+
+struct SearchArgs {
+    std::string index;
+    bool all = false;
+    std::string source;
+    std::string method;
+    std::string kind;
+    std::string albumMode;
+    std::optional<std::string> answer;
+    bool json = false;
+    bool timing = false;
+    std::string term;
+    int64_t row = -1;
+};
+
+// The genre or year question of the "<Eingabe>" filters is answered by --answer.
+class AnswerDialogs : public pk::TerminalDialogs {
+  public:
+    AnswerDialogs(pk::AnswerPolicy policy, std::string answer)
+        : pk::TerminalDialogs(policy, std::cin, std::cerr, ::isatty(0) && ::isatty(2)),
+          answer_(std::move(answer)) {}
+
+  protected:
+    std::optional<std::string> presentInput(const pk::InputRequest&) override { return answer_; }
+
+  private:
+    std::string answer_;
+};
+
+pk::AnswerPolicy policyOf(const GlobalOptions& global) {
+    if (global.assumeYes)
+        return pk::AnswerPolicy::Yes;
+    return global.assumeNo ? pk::AnswerPolicy::No : pk::AnswerPolicy::Ask;
+}
+
+void fail(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+char32_t letter(const std::string& given, char32_t configured) {
+    return given.empty() ? configured : static_cast<char32_t>(given[0]);
+}
+
+// The configuration, the file-type lists and the program's indexes, as the program has them.
+class Session {
+  public:
+    explicit Session(const std::string& dataPath)
+        : fverwaltung(dataPath, pk::executableFolder()), fresult(findex, &fverwaltung) {
+        pk::RKonfigEnv env;
+        env.dataPath = dataPath;
+        pk::loadKonfig(env, pk::konfig());
+        const pk::RKonfig& k = pk::konfig();
+        pk::initfiletypes(k.zusaetzlicheaudiodateien, k.zusaetzlichevideodateien, "");
+        fverwaltung.refresh(true);
+    }
+
+    // Loads the named index, the configured one, or all of them.
+    bool load(const SearchArgs& a) {
+        pk::TSuchsteuerung steuerung(fverwaltung, findex, fresult);
+        if (!a.index.empty()) {
+            fverwaltung.selection().selected = a.index;
+        }
+        if (!steuerung.laden(a.all || (a.index.empty() && pk::konfig().SUCHEINALLENLISTEN))) {
+            fail("Kein Index geladen!");
+            return false;
+        }
+        return true;
+    }
+
+    pk::TDbDynGrid& index() { return findex; }
+    pk::TResultGrid& result() { return fresult; }
+
+  private:
+    pk::TIndexverwaltung fverwaltung;
+    pk::TDbDynGrid findex{std::string(pk::kMediaIndexDebugName)};
+    pk::TResultGrid fresult;
+};
+
+void printHits(pk::TResultGrid& result, bool json) {
+    for (int32_t r = 0; r < result.rowcount(); ++r) {
+        if (result.isblank(r))
+            continue;
+        const std::string path = result.lesedaten(pk::ld_pfad, r);
+        const std::string info = pk::buildinfbyconfig(path, result.lesedaten(pk::ld_indexname, r),
+                                                      result.lesedaten(pk::ld_meta, r));
+        const std::string display = result.displayname(r);
+        if (json) {
+            nlohmann::json line = {{"ref", std::stoll(result.grid().getcell(pk::kRgColRef, r))},
+                                   {"display", display},
+                                   {"info", info},
+                                   {"path", path}};
+            std::printf(
+                "%s\n",
+                line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+        } else {
+            std::printf("%s\t%s\t%s\n", display.c_str(), info.c_str(), path.c_str());
+        }
+    }
+}
+
+int runSearch(const GlobalOptions& global, const SearchArgs& a) {
+    const std::string dataPath = resolveDataPath(global);
+    if (dataPath.empty())
+        return 1;
+    Session session(dataPath);
+    const auto loadStart = std::chrono::steady_clock::now();
+    if (!session.load(a))
+        return 1;
+    const double loadMs = msSince(loadStart);
+    const pk::RKonfig& k = pk::konfig();
+    const pk::RSuchoptionen opt{letter(a.source, k.Suchquelle), letter(a.method, k.Suchverfahren),
+                                letter(a.kind, k.Suchenach), letter(a.albumMode, k.Suchalbum)};
+    std::unique_ptr<AnswerDialogs> answering;
+    std::unique_ptr<pk::ScopedDialogs> scope;
+    if (a.answer) {
+        answering = std::make_unique<AnswerDialogs>(policyOf(global), *a.answer);
+        scope = std::make_unique<pk::ScopedDialogs>(*answering);
+    }
+    const auto walkStart = std::chrono::steady_clock::now();
+    const pk::RSuchergebnis r = pk::suche(session.index(), session.result(), a.term, opt);
+    const double walkMs = msSince(walkStart);
+    printHits(session.result(), a.json);
+    if (a.timing) {
+        std::fprintf(stderr, "Index laden: %.1f ms\nSuche: %.1f ms\n", loadMs, walkMs);
+    }
+    return r.ende == pk::Suchende::abgebrochen ? 1 : 0;
+}
+
+int runAlbums(const GlobalOptions& global, const SearchArgs& a) {
+    const std::string dataPath = resolveDataPath(global);
+    if (dataPath.empty())
+        return 1;
+    Session session(dataPath);
+    if (!session.load(a))
+        return 1;
+    const char32_t mode = letter(a.albumMode, pk::konfig().Suchalbum);
+    for (const pk::RAlbumtreffer& album : pk::albensuche(session.index(), a.term, mode)) {
+        std::printf("%s\t%d\n", album.name.c_str(), album.anzahl);
+    }
+    return 0;
+}
+
+int runInfobox(const GlobalOptions& global, const SearchArgs& a) {
+    const std::string dataPath = resolveDataPath(global);
+    if (dataPath.empty())
+        return 1;
+    Session session(dataPath);
+    if (!session.load(a))
+        return 1;
+    if (a.row < 0 || a.row >= session.index().rowcount()) {
+        fail("Zeile " + std::to_string(a.row) + " liegt nicht im Index");
+        return 1;
+    }
+    pk::TResultGrid& result = session.result();
+    result.clear();
+    result.addhit(a.row, session.index().getcell(pk::kMiColName, a.row));
+    result.removetrailingempty();
+    std::printf("%s\n%s\n", result.infoboxtitle(0).c_str(), result.infoboxtext(0).c_str());
+    return 0;
+}
+
+void addIndexOptions(CLI::App* cmd, SearchArgs& a) {
+    auto* index = cmd->add_option("--index", a.index, "Name des Index");
+    auto* all = cmd->add_flag("--all", a.all, "alle Index-Dateien");
+    index->excludes(all);
+}
+
+}  // namespace
+
+void addSearchCommands(CLI::App& app, GlobalOptions& global, int& exitCode) {
+    auto args = std::make_shared<SearchArgs>();
+    auto* search = app.add_subcommand("search", "Im Index suchen (Treffer in Ergebnisreihenfolge)");
+    addIndexOptions(search, *args);
+    search->add_option("--source", args->source, "Suchquelle")
+        ->check(CLI::IsMember({"t", "a", "g", "l", "w"}));
+    search->add_option("--method", args->method, "Suchverfahren")
+        ->check(CLI::IsMember({"g", "u", "o", "n"}));
+    search->add_option("--kind", args->kind, "Suche nach")->check(CLI::IsMember({"a", "v", "l"}));
+    search->add_option("--album-mode", args->albumMode, "Albumschlüssel")
+        ->check(CLI::IsMember({"t", "v", "a", "l"}));
+    search->add_option("--answer", args->answer, "Antwort auf die Frage nach Genre oder Jahr");
+    search->add_flag("--json", args->json, "ein JSON-Objekt je Treffer");
+    search->add_flag("--timing", args->timing, "Zeiten für Laden und Suche auf stderr");
+    search->add_option("TERM", args->term, "Suchbegriff")->required();
+    search->callback([&global, &exitCode, args] { exitCode = runSearch(global, *args); });
+
+    auto* albums = app.add_subcommand("albums", "Alben suchen (Name und Anzahl der Dateien)");
+    addIndexOptions(albums, *args);
+    albums->add_option("--mode", args->albumMode, "Albensuche")
+        ->check(CLI::IsMember({"t", "v", "a", "l"}));
+    albums->add_option("TERM", args->term, "Suchbegriff")->required();
+    albums->callback([&global, &exitCode, args] { exitCode = runAlbums(global, *args); });
+
+    auto* infobox = app.add_subcommand("infobox", "Zusatzinformationen einer Indexzeile");
+    infobox->add_option("--index", args->index, "Name des Index")->required();
+    infobox->add_option("ROW", args->row, "Zeilennummer im Index")->required();
+    infobox->callback([&global, &exitCode, args] { exitCode = runInfobox(global, *args); });
+}
+
+}  // namespace pkctl

@@ -1,0 +1,145 @@
+// End to end: the built pkctl searches an index in its data folder.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "search_test_util.h"
+
+namespace {
+
+using namespace searchtest;
+using pk::msf_album;
+using pk::msf_duration;
+using pk::msf_genre;
+using pk::msf_groups;
+using pk::msf_playcount;
+using pk::msf_rating;
+using pk::msf_year;
+
+struct Result {
+    int status = -1;
+    std::string out;
+};
+
+// Runs pkctl with arguments already quoted for the shell; `redirect` picks the captured stream.
+Result pkctl(const std::string& args, const std::string& redirect = "2>/dev/null") {
+    Result result;
+    std::string command = std::string(PKCTL_PATH) + " " + args + " " + redirect;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        result.out.append(buffer.data(), n);
+    }
+    int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string data(const std::string& relative) {
+    return std::string(PK_TEST_DATA) + "/" + relative;
+}
+
+class PkctlSearch : public SearchTest {
+  protected:
+    void SetUp() override {
+        SearchTest::SetUp();
+        std::filesystem::create_directories(dir.path() + "index");
+        pk::TDbDynGrid grid("writer");
+        ASSERT_TRUE(buildIndex(grid, dir.path() + "index/", "Musik", musik()));
+        grid.db_done();
+        ASSERT_TRUE(buildIndex(grid, dir.path() + "index/", "Zweite",
+                               {{"Beatles - Let It Be", data("mp3/stream_cbr64_v1.mp3"), {}}}));
+        grid.db_done();
+    }
+    static std::vector<Row> musik() {
+        return {{"The Beatles - Help",
+                 data("mp3/stream_cbr128_v1.mp3"),
+                 {{msf_album, "Help!"},
+                  {msf_duration, "02:18"},
+                  {msf_genre, "Rock"},
+                  {msf_rating, "5"},
+                  {msf_groups, "Party/Oldies"},
+                  {msf_year, "1965"},
+                  {msf_playcount, "3"}}},
+                {"Grüße aus Köln",
+                 data("ogg/Grüße aus Köln.ogg"),
+                 {{msf_album, "Die Bestie"}, {msf_genre, "Punk"}, {msf_year, "1982"}}},
+                {"beatles tribute", data("wav/real_info_ffmpeg.wav"), {{msf_year, "19850"}}}};
+    }
+    std::string run(const std::string& args) { return "--data-path '" + dir.path() + "' " + args; }
+};
+
+TEST_F(PkctlSearch, HitsInGridOrderWithInformation) {
+    Result r = pkctl(run("search --index Musik beatles"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "The Beatles - Help\tMP3¿02:18¿* * * * * ¿Party/Oldies\t" +
+                         data("mp3/stream_cbr128_v1.mp3") + "\nbeatles tribute\tWAV¿¿unbew.¿- -\t" +
+                         data("wav/real_info_ffmpeg.wav") + "\n");
+    r = pkctl(run("search --index Musik --method n --json 'grüße aus kölm'"));
+    ASSERT_EQ(r.status, 0);
+    nlohmann::json hit = nlohmann::json::parse(r.out);
+    EXPECT_EQ(hit["ref"], 1);
+    EXPECT_EQ(hit["display"], "Grüße aus Köln");
+    EXPECT_EQ(hit["info"], "OGG¿¿unbew.¿- -");
+    EXPECT_EQ(hit["path"], data("ogg/Grüße aus Köln.ogg"));
+}
+
+TEST_F(PkctlSearch, SourcesFiltersAndAllIndexes) {
+    EXPECT_EQ(pkctl(run("search --index Musik --source g '\"punk\"'")).out.find("Grüße"), 0u);
+    Result year = pkctl(run("search --index Musik --source w --answer '198*' 'Jahr: <Eingabe>'"));
+    EXPECT_EQ(year.out.substr(0, year.out.find('\t')), "Grüße aus Köln");
+    EXPECT_EQ(pkctl(run("search --index Musik --source w 'Jahr: <Eingabe>'")).status, 1);
+    Result all = pkctl(run("search --all --json --method u 'beatles be'"));
+    ASSERT_EQ(all.status, 0);
+    std::istringstream lines(all.out);
+    std::string line;
+    std::vector<int> refs;
+    while (std::getline(lines, line))
+        refs.push_back(nlohmann::json::parse(line)["ref"]);
+    EXPECT_EQ(refs, (std::vector<int>{3}));  // rows of both files share one numbering
+    EXPECT_EQ(pkctl(run("search --index Musik --kind v '*'")).out, "");
+    EXPECT_NE(pkctl(run("search --index Fehlt beatles")).status, 0);
+    Result timing = pkctl(run("search --index Musik --timing '*'"), "2>&1 >/dev/null");
+    EXPECT_NE(timing.out.find("Index laden: "), std::string::npos) << timing.out;
+    EXPECT_NE(timing.out.find("\nSuche: "), std::string::npos) << timing.out;
+}
+
+TEST_F(PkctlSearch, AlbumsAndInformationBox) {
+    EXPECT_EQ(pkctl(run("albums --index Musik --mode t '*'")).out, "Die Bestie\t1\nHelp!\t1\n");
+    EXPECT_EQ(pkctl(run("albums --index Musik --mode a beatles")).out, "Help!\t1\nwav\t1\n");
+    Result box = pkctl(run("infobox --index Musik 0"));
+    ASSERT_EQ(box.status, 0);
+    EXPECT_EQ(box.out,
+              "Zusatzinformationen für The Beatles - Help\n"
+              "Dateiname      stream_cbr128_v1.mp3\n"
+              "Pfad           " +
+                  data("mp3") +
+                  "\n"
+                  "Index          musik (Nr 1)\n"
+                  "Dateityp       MP3\n"
+                  "Dateidatum     \n"
+                  "Album          Help! [mp3]\n"
+                  "Gruppe         Party/Oldies\n"
+                  "Wertung        5 (*****)\n"
+                  "Genre          Rock\n"
+                  "Tracknummer    \n"
+                  "Spieldauer     02:18\n"
+                  "Bitrate        \n"
+                  "Samplingrate   \n"
+                  "Mode           \n"
+                  "Layer          \n"
+                  "MPEG-Version   \n"
+                  "BPM            \n"
+                  "Jahr           1965\n"
+                  "zl. gespielt   \n"
+                  "gespielt       3x\n"
+                  "Synch. Pos.    \n");
+    EXPECT_NE(pkctl(run("infobox --index Musik 3")).status, 0);
+}
+
+}  // namespace
