@@ -7,7 +7,6 @@
 #include "cli/player_command.h"
 #include "cli/index_command.h"
 #include "cli/search_command.h"
-#include "cli/search_command.h"
 #include "cli/stream_command.h"
 #include "cli/tags_command.h"
 #include "cli/version_command.h"
@@ -23,7 +22,6 @@ void registerCommandGroups(CLI::App& app, GlobalOptions& global, int& exitCode)
     addTagsCommands(app, global, exitCode);
     addWinmsgCommands(app, exitCode);
     addDbCommands(app, global, exitCode);
-    addSearchCommands(app, global, exitCode);
     addPlayerCommands(app, exitCode);
     addSearchCommands(app, global, exitCode);
     addIndexCommands(app, global, exitCode);
