@@ -1,9 +1,8 @@
 #include "media/cue_unit.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "media/filestream.h"
 #include "platform/encodings.h"
 #include "platform/paths.h"
 #include "platform/textrules.h"
@@ -114,11 +113,8 @@ std::string resolveAudioFile(const std::string& cueFile, const std::string& name
 }
 
 bool readWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    TFileStream file;
+    return file.openRead(path) && file.readAll(bytes);
 }
 
 }  // namespace

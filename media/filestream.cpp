@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -39,18 +40,33 @@ bool TFileStream::fail(const char* what) {
     return false;
 }
 
-bool TFileStream::openRead(const std::string& fileName) {
+// O_NONBLOCK keeps the open of a FIFO without writer (or of a device) from waiting; the mode
+// check then refuses it, and a regular file gets blocking reads back.
+bool TFileStream::openRegular(const std::string& fileName, int access) {
     close();
     fName = fileName;
-    fFd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    return fFd >= 0 || fail("open");
+    fFd = ::open(fileName.c_str(), access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fFd < 0)
+        return fail("open");
+    struct stat st {};
+    bool ok = ::fstat(fFd, &st) == 0 || fail("stat");
+    if (ok && !S_ISREG(st.st_mode)) {
+        fError = fName + ": open: not a regular file";
+        ok = false;
+    }
+    // Of the flags F_SETFL changes only O_NONBLOCK was set: clearing them all clears it.
+    ok = ok && (::fcntl(fFd, F_SETFL, 0) == 0 || fail("open"));
+    if (!ok)
+        close();
+    return ok;
+}
+
+bool TFileStream::openRead(const std::string& fileName) {
+    return openRegular(fileName, O_RDONLY);
 }
 
 bool TFileStream::openReadWrite(const std::string& fileName) {
-    close();
-    fName = fileName;
-    fFd = ::open(fileName.c_str(), O_RDWR | O_CLOEXEC);
-    return fFd >= 0 || fail("open");
+    return openRegular(fileName, O_RDWR);
 }
 
 bool TFileStream::createNew(const std::string& fileName, mode_t mode) {
@@ -104,6 +120,25 @@ bool TFileStream::readExact(std::span<uint8_t> buffer) {
     return false;
 }
 
+template <typename Bytes>
+bool TFileStream::readAllInto(Bytes& bytes) {
+    const int64_t length = size();
+    if (length < 0 || !seek(0))
+        return false;
+    bytes.resize(static_cast<size_t>(length));
+    const int64_t got = readSome({reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()});
+    bytes.resize(static_cast<size_t>(std::max<int64_t>(got, 0)));
+    return got >= 0;
+}
+
+bool TFileStream::readAll(std::string& bytes) {
+    return readAllInto(bytes);
+}
+
+bool TFileStream::readAll(std::vector<uint8_t>& bytes) {
+    return readAllInto(bytes);
+}
+
 bool TFileStream::writeAll(std::span<const uint8_t> data) {
     size_t done = 0;
     while (done < data.size()) {
@@ -119,6 +154,56 @@ bool TFileStream::writeAll(std::span<const uint8_t> data) {
 
 bool TFileStream::sync() {
     return ::fsync(fFd) == 0 || fail("sync");
+}
+
+// ---- TFileStreamBuf ----
+
+TFileStreamBuf::TFileStreamBuf(TFileStream& file, size_t bufferSize)
+    : fFile(file), fBuffer(std::max<size_t>(bufferSize, 1)) {
+    const off_t start = file.isOpen() ? ::lseek(file.fd(), 0, SEEK_CUR) : 0;
+    fStart = start > 0 ? start : 0;
+    setg(fBuffer.data(), fBuffer.data(), fBuffer.data());
+}
+
+TFileStreamBuf::int_type TFileStreamBuf::underflow() {
+    if (gptr() < egptr())
+        return traits_type::to_int_type(*gptr());
+    fStart = position();
+    setg(fBuffer.data(), fBuffer.data(), fBuffer.data());
+    if (!fFile.isOpen() || !fFile.seek(fStart))
+        return traits_type::eof();
+    const int64_t got =
+        fFile.readSome({reinterpret_cast<uint8_t*>(fBuffer.data()), fBuffer.size()});
+    if (got <= 0)
+        return traits_type::eof();
+    setg(fBuffer.data(), fBuffer.data(), fBuffer.data() + got);
+    return traits_type::to_int_type(*gptr());
+}
+
+TFileStreamBuf::pos_type TFileStreamBuf::seekoff(off_type offset, std::ios_base::seekdir dir,
+                                                 std::ios_base::openmode which) {
+    int64_t base = position();
+    if (dir == std::ios_base::beg)
+        base = 0;
+    if (dir == std::ios_base::end)
+        base = fFile.size();
+    if (base < 0)
+        return pos_type(off_type(-1));
+    return seekpos(pos_type(off_type(base + offset)), which);
+}
+
+TFileStreamBuf::pos_type TFileStreamBuf::seekpos(pos_type position, std::ios_base::openmode which) {
+    const auto target = static_cast<int64_t>(off_type(position));
+    if (target < 0 || (which & std::ios_base::in) == 0)
+        return pos_type(off_type(-1));
+    const int64_t buffered = egptr() - eback();
+    if (target >= fStart && target <= fStart + buffered) {
+        setg(eback(), eback() + (target - fStart), egptr());
+    } else {
+        fStart = target;
+        setg(fBuffer.data(), fBuffer.data(), fBuffer.data());
+    }
+    return position;
 }
 
 }  // namespace pk

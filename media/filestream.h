@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <span>
+#include <streambuf>
 #include <string>
+#include <vector>
 
 namespace pk {
 
@@ -21,6 +23,8 @@ class TFileStream {
     TFileStream(TFileStream&& other) noexcept;
     TFileStream& operator=(TFileStream&& other) noexcept;
 
+    // Both open regular files only (symbolic links followed): a FIFO or a device named like a
+    // media file is refused at once instead of blocking or never ending.
     bool openRead(const std::string& fileName);
     bool openReadWrite(const std::string& fileName);
     // Creates a file that must not exist yet.
@@ -33,6 +37,9 @@ class TFileStream {
     bool seek(int64_t position);
     // Reads exactly `buffer.size()` bytes; a short file is a failure.
     bool readExact(std::span<uint8_t> buffer);
+    // Reads the whole file from its start.
+    bool readAll(std::string& bytes);
+    bool readAll(std::vector<uint8_t>& bytes);
     // Reads up to `buffer.size()` bytes; the count read, -1 on failure.
     int64_t readSome(std::span<uint8_t> buffer);
     bool writeAll(std::span<const uint8_t> data);
@@ -45,10 +52,33 @@ class TFileStream {
 
   private:
     bool fail(const char* what);
+    bool openRegular(const std::string& fileName, int access);
+    template <typename Bytes>
+    bool readAllInto(Bytes& bytes);
 
     int fFd = -1;
     std::string fName;
     std::string fError;
+};
+
+// An istream view of an opened TFileStream from its current position, for the parsers written
+// against streams. Seeks within the buffered block read nothing again.
+class TFileStreamBuf : public std::streambuf {
+  public:
+    explicit TFileStreamBuf(TFileStream& file, size_t bufferSize = 8192);
+
+  protected:
+    int_type underflow() override;
+    pos_type seekoff(off_type offset, std::ios_base::seekdir dir,
+                     std::ios_base::openmode which) override;
+    pos_type seekpos(pos_type position, std::ios_base::openmode which) override;
+
+  private:
+    int64_t position() const { return fStart + (gptr() - eback()); }
+
+    TFileStream& fFile;
+    std::vector<char> fBuffer;
+    int64_t fStart = 0;  // file position of the buffered block
 };
 
 }  // namespace pk

@@ -1,8 +1,7 @@
 #include "media/tag_advanced_unit.h"
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
+#include <utility>
 
 #include "media/filestream.h"
 #include "media/filetype_unit.h"
@@ -38,13 +37,8 @@ std::string mimeofextension(const std::string& fileName) {
 }
 
 bool readwholefile(const std::string& fileName, TBytes& bytes) {
-    if (!fileexists(fileName))
-        return false;
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    TFileStream file;
+    return file.openRead(fileName) && file.readAll(bytes);
 }
 
 // The decoder steps a MIME type names, in the order they are tried.
@@ -182,34 +176,40 @@ bool TAdvancedTag::failMissing(const std::string& fileName) {
     return false;
 }
 
-bool TAdvancedTag::loadformat(TAdvancedTagFormat* format, const std::string& fileName, RTagtyp kind,
-                              bool readbinaryobjects) {
-    // A format not built into this program reads nothing, as for an unknown file.
-    return format == nullptr || format->load(fileName, kind, readbinaryobjects);
+TAdvancedTagFormat* TAdvancedTag::readerfor(const std::string& fileName, RTagtyp& kind) const {
+    const std::pair<bool, std::pair<TAdvancedTagFormat*, RTagtyp>> readers[] = {
+        {isMpegKind(fileName), {fID3.get(), tt_id3v2}},
+        {isWmaKind(fileName), {fWMA.get(), tt_wma}},
+        {checkext(fileName, ext_ogg), {fVORBIS.get(), tt_vorbis}},
+        {checkext(fileName, ext_mid), {fMIDI.get(), tt_midi}},
+        {checkext(fileName, ext_wav), {fWAV.get(), tt_wav}},
+        {checkext(fileName, ext_flac), {fVORBIS.get(), tt_flac}},
+    };
+    for (const auto& [matches, reader] : readers) {
+        if (matches) {
+            kind = reader.second;
+            return reader.first;
+        }
+    }
+    return nullptr;
 }
 
 bool TAdvancedTag::loadfromfile(const std::string& fileName, bool readbinaryobjects) {
     cleanup(false);
-    if (!fileexists(fileName))
-        return failMissing(fileName);
-    if (isMpegKind(fileName) && !loadformat(fID3.get(), fileName, tt_id3v2, readbinaryobjects)) {
+    RTagtyp kind = tt_unsupported;
+    TAdvancedTagFormat* format = readerfor(fileName, kind);
+    // A file no format reads (or one not built into this program) gives no tag.
+    if (format == nullptr)
+        return fileexists(fileName) || failMissing(fileName);
+    const bool binary = (kind == tt_id3v2 || kind == tt_flac) && readbinaryobjects;
+    if (format->load(fileName, kind, binary))
+        return true;
+    // Every format fails when it cannot open the file: only then is the name looked up, so a
+    // file read costs no separate look-up.
+    if (fileexists(fileName))
         return false;
-    }
-    if (isWmaKind(fileName) && !loadformat(fWMA.get(), fileName, tt_wma, false))
-        return false;
-    if (checkext(fileName, ext_ogg) && !loadformat(fVORBIS.get(), fileName, tt_vorbis, false)) {
-        return false;
-    }
-    if (checkext(fileName, ext_mid) && !loadformat(fMIDI.get(), fileName, tt_midi, false)) {
-        return false;
-    }
-    if (checkext(fileName, ext_wav) && !loadformat(fWAV.get(), fileName, tt_wav, false)) {
-        return false;
-    }
-    if (checkext(fileName, ext_flac)) {
-        return loadformat(fVORBIS.get(), fileName, tt_flac, readbinaryobjects);
-    }
-    return true;
+    cleanup(false);
+    return failMissing(fileName);
 }
 
 bool TAdvancedTag::saveformat(TAdvancedTagFormat* format, const std::string& fileName, bool keintag,

@@ -66,8 +66,10 @@ class TAdvancedDatahandler {
 
   public:
     // Work buffer of kBufSize bytes, allocated once and zero after every cleanup: whole tags
-    // are read and built in it and file copies pass through it.
-    const std::span<uint8_t> bufRW = fBufStorage.span();
+    // are read and built in it and file copies pass through it. Take only the part you write
+    // (subspan(), first()) and read through cdata()/view(): a cleanup zeroes what was handed
+    // out, so the per-file cost follows the bytes used.
+    const TWorkSpan bufRW{fBufStorage};
     void zerobuffer() { fBufStorage.zero(); }
 
     // Temporary name beside `source`, see media/saferewrite.h.
@@ -156,8 +158,8 @@ class TAdvancedTag {
 
   private:
     bool failMissing(const std::string& fileName);
-    bool loadformat(TAdvancedTagFormat* format, const std::string& fileName, RTagtyp kind,
-                    bool readbinaryobjects);
+    // The format that reads a file of this name and the tag kind it reads, nullptr for none.
+    TAdvancedTagFormat* readerfor(const std::string& fileName, RTagtyp& kind) const;
     bool saveformat(TAdvancedTagFormat* format, const std::string& fileName, bool keintag,
                     RTagtyp kind, const PcbTagUserProcess& userprocesspointer, bool writeunicode);
     bool write(const std::string& fileName, bool keintag,

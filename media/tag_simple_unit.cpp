@@ -93,16 +93,19 @@ RSimpleTags TSimpleTag::parseblock(const RBlock& block) {
 
 bool TSimpleTag::loadfromfile(const std::string& fileName) {
     cleanup();
-    if (!fileexists(fileName))
-        return failMissing(fileName);
     if (!isSupported(fileName))
-        return true;
+        return fileexists(fileName) || failMissing(fileName);
     fTagTyp = tt_id3v1;
     fTagVers = 1;
     fTagSize = kBlockSize;
     TFileStream file;
     RBlock block{};
     int64_t size = openchecked(file, fileName, false, fError);
+    // The open itself tells a missing file; no separate look-up by name first.
+    if (size < 0 && !file.isOpen() && !fileexists(fileName)) {
+        cleanup();
+        return failMissing(fileName);
+    }
     if (size < 0 || !readlastblock(file, size, block)) {
         if (size >= 0)
             fError = file.error();

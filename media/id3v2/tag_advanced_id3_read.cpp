@@ -75,12 +75,14 @@ bool TAdvancedID3::loadfromfile_id3v2(const std::string& fileName, RTagtyp tagty
     const int64_t want = std::min(tag.header.size, kMaxTagSize);
     data.tagSize = static_cast<int32_t>(want);
     int64_t got = 0;
-    if (!readTagBody(tag, want - static_cast<int64_t>(kHeaderSize), data.bufRW, got, problem)) {
+    const int64_t bodyLength = want - static_cast<int64_t>(kHeaderSize);
+    if (!readTagBody(tag, bodyLength, data.bufRW.first(static_cast<size_t>(bodyLength)), got,
+                     problem)) {
         data.error = problem + std::string(id3msg::kSuffixLoad);
         return false;
     }
     data.fMoreTags.clear();
-    const std::string_view body(reinterpret_cast<const char*>(data.bufRW.data()),
+    const std::string_view body(reinterpret_cast<const char*>(data.bufRW.cdata()),
                                 static_cast<size_t>(got));
     FrameWalk walk = walkFrames(body, tag.header);
     for (const Frame& frame : walk.frames) {

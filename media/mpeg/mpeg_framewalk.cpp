@@ -123,7 +123,8 @@ void MpegFrameWalk::run(int64_t start) {
     if (fFileSize <= 0 || start < 0)
         return;
     int64_t want = std::min(kFirstChunk, fFileSize - start);
-    fBuf.resize(static_cast<size_t>(kBufferSize));
+    // No chunk reaches past the end of the file: a small file does not pay for a full buffer.
+    fBuf.resize(static_cast<size_t>(std::clamp<int64_t>(fFileSize - start, 0, kBufferSize)));
     fBufPos = start;
     if (want > 0) {
         int64_t got = readAt(fFile, start, std::span(fBuf.data(), static_cast<size_t>(want)));

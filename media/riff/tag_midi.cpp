@@ -44,7 +44,7 @@ std::string* metaField(RAdvancedTags& tags, uint8_t type) {
 // Meta events at delta time 0 from `pos`; anything else ends the reading, as does the end of
 // the track or of the bytes read.
 void TAdvancedMIDI::readTrackEvents(size_t pos, size_t end) {
-    const uint8_t* data = fDataHandler.bufRW.data();
+    const uint8_t* data = fDataHandler.bufRW.cdata();
     while (pos + 4 <= end && data[pos] == 0 && data[pos + 1] == kMetaEvent) {
         const uint8_t type = data[pos + 2];
         const size_t n = data[pos + 3];
@@ -63,7 +63,7 @@ void TAdvancedMIDI::readTrackEvents(size_t pos, size_t end) {
 }
 
 void TAdvancedMIDI::readChunks(size_t bufferLength) {
-    const uint8_t* data = fDataHandler.bufRW.data();
+    const uint8_t* data = fDataHandler.bufRW.cdata();
     size_t pos = 0;
     while (pos + kChunkHeader <= bufferLength) {
         const uint32_t length = bigEndian32(data + pos + 4) & 0x7FFFFFFF;
@@ -95,7 +95,7 @@ bool TAdvancedMIDI::loadfromfile_midi(const std::string& fileName, RTagtyp tagty
         return false;
     }
     const size_t want = std::min({kReadSize, static_cast<size_t>(fileSize), dh.bufRW.size()});
-    int64_t got = readAt(file, 0, std::span(dh.bufRW.data(), want));
+    int64_t got = readAt(file, 0, dh.bufRW.first(want));
     if (got < 0)
         return false;
     readChunks(static_cast<size_t>(got));

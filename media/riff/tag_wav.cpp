@@ -82,7 +82,7 @@ bool TAdvancedWav::findListChunk(TFileStream& file, int64_t fileSize, int64_t& o
 
 // Walks the INFO sub-chunks held in the work buffer; a length past the data ends the walk.
 void TAdvancedWav::readInfo(size_t dataLength) {
-    const uint8_t* data = fDataHandler.bufRW.data();
+    const uint8_t* data = fDataHandler.bufRW.cdata();
     fDataHandler.tagPresent = true;
     size_t pos = 4;
     while (pos + 1 < dataLength && pos + kChunkHeader <= dataLength) {
@@ -124,10 +124,10 @@ bool TAdvancedWav::loadfromfile_wav(const std::string& fileName, RTagtyp tagtyp_
     if (listOffset < 0 || listLength <= 4)
         return true;
     size_t want = std::min<size_t>(listLength, dh.bufRW.size());
-    int64_t got = readAt(file, listOffset + kChunkHeader, std::span(dh.bufRW.data(), want));
+    int64_t got = readAt(file, listOffset + kChunkHeader, dh.bufRW.first(want));
     if (got < 0)
         return false;
-    if (got >= 4 && std::memcmp(dh.bufRW.data(), "INFO", 4) == 0) {
+    if (got >= 4 && std::memcmp(dh.bufRW.cdata(), "INFO", 4) == 0) {
         readInfo(static_cast<size_t>(got));
     }
     return true;

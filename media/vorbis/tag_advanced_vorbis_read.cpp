@@ -1,6 +1,6 @@
 // Reading Vorbis comments from Ogg Vorbis and FLAC files, and FLAC pictures.
 #include <algorithm>
-#include <fstream>
+#include <istream>
 
 #include "media/tag_formats.h"
 #include "media/tag_toolbox_unit.h"
@@ -55,8 +55,7 @@ bool TAdvancedVORBIS::loadfromfile_vorbis(const std::string& fileName, RTagtyp t
                     std::string(vorbismsg::kMinSize));
     }
     if (tagtyp_ != tt_flac) {
-        file.close();
-        return loadogg(fileName);
+        return loadogg(file);
     }
     if (!loadflac(file, std::min(size, kFlacReadSize))) {
         return fail(file.error());
@@ -64,9 +63,10 @@ bool TAdvancedVORBIS::loadfromfile_vorbis(const std::string& fileName, RTagtyp t
     return true;
 }
 
-bool TAdvancedVORBIS::loadogg(const std::string& fileName) {
+bool TAdvancedVORBIS::loadogg(TFileStream& file) {
     TAdvancedDatahandler& data = fDataHandler;
-    std::ifstream in(fileName, std::ios::binary);
+    TFileStreamBuf buffer(file);
+    std::istream in(&buffer);
     const vorbis::OggPackets ogg = vorbis::readOggPackets(in, 2, data.bufRW.size());
     if (ogg.packets.size() < 2 || !ogg.packets[0].starts_with(kVorbisIdent) ||
         !ogg.packets[1].starts_with(kVorbisComment)) {
@@ -74,7 +74,7 @@ bool TAdvancedVORBIS::loadogg(const std::string& fileName) {
     }
     data.tagPresent = true;
     const std::string& packet = ogg.packets[1];
-    std::copy(packet.begin(), packet.end(), data.bufRW.begin());
+    std::copy(packet.begin(), packet.end(), data.bufRW.first(packet.size()).begin());
     takecomments(static_cast<int64_t>(kVorbisComment.size()),
                  static_cast<int64_t>(packet.size() - kVorbisComment.size()));
     return true;
@@ -125,7 +125,7 @@ bool TAdvancedVORBIS::readblockdata(TFileStream& file, int64_t offset, int64_t l
 
 void TAdvancedVORBIS::takecomments(int64_t offset, int64_t length) {
     TAdvancedDatahandler& data = fDataHandler;
-    const std::string_view block(reinterpret_cast<const char*>(data.bufRW.data()) + offset,
+    const std::string_view block(reinterpret_cast<const char*>(data.bufRW.cdata()) + offset,
                                  static_cast<size_t>(length));
     const vorbis::CommentBlock comments = vorbis::parseCommentBlock(block);
     for (const vorbis::Comment& comment : comments.comments) {
@@ -143,7 +143,7 @@ void TAdvancedVORBIS::takepictures(const RFlacCoverFrames& frames, int64_t lengt
             continue;
         }
         const std::string_view block(
-            reinterpret_cast<const char*>(data.bufRW.data()) + frame.offset,
+            reinterpret_cast<const char*>(data.bufRW.cdata()) + frame.offset,
             static_cast<size_t>(frame.len));
         const auto picture = vorbis::parsePictureBlock(block);
         if (!picture) {

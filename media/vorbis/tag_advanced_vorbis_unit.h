@@ -31,7 +31,7 @@ class TAdvancedVORBIS : public TAdvancedTagFormat {
               const PcbTagUserProcess& userprocesspointer, bool writeunicode) override;
 
   private:
-    bool loadogg(const std::string& fileName);
+    bool loadogg(TFileStream& file);
     bool loadflac(TFileStream& file, int64_t limit);
     bool readblockdata(TFileStream& file, int64_t offset, int64_t length, int64_t limit);
     void takecomments(int64_t offset, int64_t length);
