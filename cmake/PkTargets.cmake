@@ -11,6 +11,7 @@ endfunction()
 function(pk_ui_library name)
   add_library(${name} STATIC ${ARGN})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
 endfunction()
 
 # pk_test(NAME SOURCES... LIBS libs...): one GoogleTest executable registered with ctest.
