@@ -134,8 +134,11 @@ TEST_F(PkplayerProtocolTest, ConsoleStartsTwoDecksAndCrossfadesBetweenThem) {
     EXPECT_TRUE(statusBecomes(TPlayerSlot::Player1, kStatusPaused));
     EXPECT_TRUE(statusBecomes(TPlayerSlot::Player2, kStatusPlaying));
     EXPECT_EQ(console.target(), kTargetPlayer1);
-    console.mpctimerTimer();
-    EXPECT_EQ(view.hints[TPlayerSlot::Player2], "aktueller Titel: Band - Zweite Stille");
+    // The player shows the file name until it has read the tags.
+    EXPECT_TRUE(eventually([&] {
+        console.mpctimerTimer();
+        return view.hints[TPlayerSlot::Player2] == "aktueller Titel: Band - Zweite Stille";
+    }));
 }
 
 }  // namespace
