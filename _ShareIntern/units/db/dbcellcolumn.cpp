@@ -42,18 +42,78 @@ void TDbCellColumn::set(size_t row, std::string_view value) {
     release(row, ref);
 }
 
+void TDbCellColumn::setInBlock(size_t row, const TDbSharedBlock& block, std::string_view value) {
+    if (value.empty()) {
+        release(row, 0);
+        return;
+    }
+    size_t slot = blockSlot(block, true);
+    Chunk& chunk = chunks_[slot];
+    ++chunk.cells;
+    uint64_t location =
+        (slot << kOffsetBits) | static_cast<size_t>(value.data() - block.bytes.get());
+    liveBytes_ += value.size();
+    release(row, (location << kLenBits) | value.size());
+}
+
+void TDbCellColumn::copyOut(const TDbSharedBlock& block, size_t from, size_t to) {
+    size_t slot = blockSlot(block, false);
+    if (slot == kNoChunk) {
+        return;
+    }
+    for (size_t row = from; row < std::min(to, refs_.size()); ++row) {
+        if (hasValue(refs_[row]) && chunkOf(refs_[row]) == slot) {
+            refs_[row] = store(get(row));  // the value stays live: only its place changes
+            --chunks_[slot].cells;
+        }
+    }
+    Chunk& chunk = chunks_[slot];
+    if (chunk.cells == 0) {
+        chunk = Chunk{};
+        freeSlots_.push_back(slot);
+        lastBlock_ = kNoChunk;
+    }
+}
+
+size_t TDbCellColumn::blockSlot(const TDbSharedBlock& block, bool add) {
+    if (lastBlock_ != kNoChunk && chunks_[lastBlock_].bytes == block.bytes) {
+        return lastBlock_;
+    }
+    for (size_t slot = 0; slot < chunks_.size(); ++slot) {
+        if (chunks_[slot].shared && chunks_[slot].bytes == block.bytes) {
+            return lastBlock_ = slot;
+        }
+    }
+    if (!add) {
+        return kNoChunk;
+    }
+    Chunk chunk;
+    chunk.bytes = block.bytes;
+    chunk.capacity = block.size;
+    chunk.shared = true;
+    if (freeSlots_.empty()) {
+        chunks_.push_back(std::move(chunk));
+        return lastBlock_ = chunks_.size() - 1;
+    }
+    lastBlock_ = freeSlots_.back();
+    freeSlots_.pop_back();
+    chunks_[lastBlock_] = std::move(chunk);
+    return lastBlock_;
+}
+
 char* TDbCellColumn::reserve(size_t length, uint64_t& location) {
-    if (chunks_.empty() || chunks_.back().capacity - chunks_.back().used < length) {
+    if (filling_ == kNoChunk || chunks_[filling_].capacity - chunks_[filling_].used < length) {
         // Chunks double up to 4 MiB, so small tables stay small and big ones need few chunks.
-        size_t grow =
-            chunks_.empty() ? kFirstChunk : std::min(chunks_.back().capacity * 2, kMaxChunk);
+        size_t grow = filling_ == kNoChunk ? kFirstChunk
+                                           : std::min(chunks_[filling_].capacity * 2, kMaxChunk);
         Chunk chunk;
         chunk.capacity = std::max(grow, length);
-        chunk.bytes = std::make_unique_for_overwrite<char[]>(chunk.capacity);
+        chunk.bytes = std::make_shared_for_overwrite<char[]>(chunk.capacity);
         chunks_.push_back(std::move(chunk));
+        filling_ = chunks_.size() - 1;
     }
-    Chunk& chunk = chunks_.back();
-    location = ((chunks_.size() - 1) << kOffsetBits) | chunk.used;
+    Chunk& chunk = chunks_[filling_];
+    location = (filling_ << kOffsetBits) | chunk.used;
     char* out = chunk.bytes.get() + chunk.used;
     chunk.used += length;
     return out;
@@ -74,11 +134,13 @@ void TDbCellColumn::release(size_t row, uint64_t newRef) {
     size_t length = lengthOf(old);
     liveBytes_ -= length;
     uint64_t location = old >> kLenBits;
-    Chunk& last = chunks_.back();
-    bool atTail = (location >> kOffsetBits) == chunks_.size() - 1 &&
-                  (location & (kMaxChunk - 1)) + length == last.used;
+    Chunk& chunk = chunks_[chunkOf(old)];
+    if (chunk.shared) {
+        --chunk.cells;
+    }
+    bool atTail = chunkOf(old) == filling_ && (location & (kMaxChunk - 1)) + length == chunk.used;
     if (atTail) {
-        last.used -= length;  // a value released right after it was stored costs nothing
+        chunk.used -= length;  // a value released right after it was stored costs nothing
     } else {
         garbageBytes_ += length;
         compactIfWasteful();
@@ -104,7 +166,9 @@ void TDbCellColumn::compactIfWasteful() {
 size_t TDbCellColumn::memoryBytes() const {
     size_t bytes = refs_.capacity() * sizeof(uint64_t);
     for (const Chunk& chunk : chunks_) {
-        bytes += chunk.capacity;
+        if (chunk.bytes) {
+            bytes += chunk.capacity / static_cast<size_t>(chunk.bytes.use_count());
+        }
     }
     return bytes;
 }

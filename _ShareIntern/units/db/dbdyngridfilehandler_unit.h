@@ -7,6 +7,7 @@
 
 #include "_ShareIntern/units/db/dbdyngridbase_unit.h"
 #include "_ShareIntern/units/db/dbheader.h"
+#include "_ShareIntern/units/db/dbrecordscan.h"
 #include "platform/sharedfile.h"
 
 namespace pk {
@@ -69,10 +70,22 @@ class TDbDynGridFileHandler : public TDbDynGridBase {
 
   private:
     void loadFile(LoadState& st, SharedFile& file);
+    void splitSegments(LoadState& st);
+    bool fastRecord(LoadState& st, bool& wait);
+    bool slowSegment(LoadState& st);
+    void segmentEnded(LoadState& st, size_t end);
+    void nextBlock(LoadState& st);
+    bool finishBlock(LoadState& st);
     void loadSegment(LoadState& st, int64_t offset, uint64_t length, std::string_view content);
     void loadHeader(LoadState& st, std::string_view content);
     void checkRecordCount(LoadState& st, SharedFile& file);
-    void storeLiveRecord(LoadState& st, std::string_view content, const RDbRowInf& inf);
+    void processRecord(LoadState& st, std::string_view content, const RDbRecordScan& scan,
+                       int64_t offset, uint64_t length);
+    void readRecordHead(LoadState& st, std::string_view head, int64_t& position, int64_t& flag);
+    void storeLiveRecord(LoadState& st, std::string_view content, const RDbRecordScan& scan,
+                         const RDbRowInf& inf);
+    void storeField(LoadState& st, TDbCellColumn& column, size_t row, std::string_view field,
+                    bool nonAscii);
     void addFreeSlot(const RDbFreeSlot& slot);
     int64_t firstFreeRow() const;
     void failOpen(std::string_view prefix, const std::string& datei, const FileError& error);

@@ -1,42 +1,26 @@
-// Loading a table file: dbf_addloadfile with its per-record step dsverarbeiten.
+// Loading a table file: dbf_addloadfile reads the file block by block and splits it into the
+// header and the records (dbloadrecord.cpp takes each record).
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "_ShareIntern/units/db/db_messages.h"
-#include "_ShareIntern/units/db/dbdyngridfilehandler_unit.h"
-#include "_ShareIntern/units/db/dbrecord.h"
+#include "_ShareIntern/units/db/dbloadblock.h"
+#include "_ShareIntern/units/db/dbloadstate.h"
 #include "platform/dialogs.h"
-#include "platform/encodings.h"
 #include "platform/textrules.h"
 
 namespace pk {
 
 using namespace dbformat;
 
-struct TDbDynGridFileHandler::LoadState {
-    size_t fileIndex = 0;
-    std::string datei;
-    uint64_t fileSize = 0;
-    int64_t nextRow = 0;
-    int64_t records = 0;  // processed records
-    bool headerSeen = false;
-    int64_t dc = 0;
-    std::vector<bool> kept;
-    std::string scratch;
-    // A segment too short to stand alone carries over into the next one.
-    bool carrying = false;
-    int64_t carryOffset = 0;
-    uint64_t carryLength = 0;
-    std::string carry;
-};
-
 namespace {
 
 // A minimal record: position (10), TAB, flag, 0x05, the 0x02 in front.
 constexpr uint64_t kMinRecordSpan = 14;
+// Room a new block has at least beyond the bytes carried into it.
+constexpr size_t kMinBlockRoom = 4096;
 
 // Appends the bytes a segment keeps: all of the header's, only the non-zero ones of a record,
 // never more than the record buffer holds.
@@ -60,6 +44,14 @@ void appendContent(std::string& out, std::string_view bytes, bool header) {
 bool fileExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Blocks are as big as the rest of the file (plus one byte, so its end is read without a
+// further block), within the limits.
+size_t blockSizeFor(uint64_t fileSize, uint64_t blockPos, size_t keep) {
+    uint64_t rest = fileSize > blockPos ? fileSize - blockPos : 0;
+    return static_cast<size_t>(
+        std::clamp<uint64_t>(rest + 1, keep + kMinBlockRoom, TDbCellColumn::kMaxBlock));
 }
 
 }  // namespace
@@ -112,49 +104,126 @@ void TDbDynGridFileHandler::loadFile(LoadState& st, SharedFile& file) {
     if (!file.size(st.fileSize, error)) {
         throw EDbError(error.text);
     }
-    auto chunk = std::make_unique_for_overwrite<char[]>(kChunkSize);
-    uint64_t pos = 0;       // file position of the chunk
-    uint64_t segStart = 0;  // file position of the current segment
-    bool spanning = false;  // the current segment began in an earlier chunk
     Fdbdsbuf.clear();
+    st.blockFirstRow = st.nextRow;
+    st.block = dbNewLoadBlock(blockSizeFor(st.fileSize, 0, 0));
     for (;;) {
+        if (st.fill == st.block.size) {
+            nextBlock(st);
+        }
         size_t got = 0;
-        if (!file.readAt(pos, chunk.get(), kChunkSize, got, error)) {
+        size_t want = std::min(kChunkSize, st.block.size - st.fill);
+        if (!file.readAt(st.blockPos + st.fill, st.block.bytes.get() + st.fill, want, got, error)) {
             throw EDbError(error.text);
         }
         if (got == 0) {
             break;
         }
-        std::string_view bytes(chunk.get(), got);
-        size_t p = 0;
-        while (p < got) {
-            const void* sep = std::memchr(bytes.data() + p, kRecordSep, got - p);
-            size_t end =
-                sep ? static_cast<size_t>(static_cast<const char*>(sep) - bytes.data()) : got;
-            std::string_view piece = bytes.substr(p, end - p);
-            if (sep == nullptr) {
-                appendContent(Fdbdsbuf, piece, !st.headerSeen);
-                spanning = true;
-                break;
-            }
-            uint64_t length = pos + end - segStart;
-            bool direct =
-                !spanning && piece.size() <= kMaxRecord &&
-                (!st.headerSeen ? true : std::memchr(piece.data(), '\0', piece.size()) == nullptr);
-            if (!direct) {
-                appendContent(Fdbdsbuf, piece, !st.headerSeen);
-                piece = Fdbdsbuf;
-            }
-            loadSegment(st, static_cast<int64_t>(segStart), length, piece);
-            Fdbdsbuf.clear();
-            spanning = false;
-            segStart = pos + end + 1;
-            p = end + 1;
-        }
-        pos += got;
+        st.fill += got;
+        splitSegments(st);
     }
-    loadSegment(st, static_cast<int64_t>(segStart), pos - segStart, Fdbdsbuf);
+    segmentEnded(st, st.fill);  // the last segment ends with the file
+    finishBlock(st);
+    st.block = {};
+}
+
+void TDbDynGridFileHandler::splitSegments(LoadState& st) {
+    bool wait = false;
+    while (fastRecord(st, wait) || (!wait && slowSegment(st))) {
+    }
+}
+
+// The usual record, whole in the block and as the file has it, goes straight to its cells.
+bool TDbDynGridFileHandler::fastRecord(LoadState& st, bool& wait) {
+    wait = false;
+    if (!st.headerSeen || st.spanning || st.carrying) {
+        return false;
+    }
+    std::string_view rest(st.block.bytes.get() + st.scan, st.fill - st.scan);
+    RDbRecordScan scan;
+    dbScanRecord(rest, st.ends.data(), st.ends.size(), scan);
+    wait = !scan.complete;
+    if (wait || scan.hasZero || scan.length > kMaxRecord || scan.length < 16) {
+        return false;
+    }
+    st.inBlock = true;
+    processRecord(st, rest.substr(0, scan.length), scan, static_cast<int64_t>(st.segStart),
+                  scan.length);
+    st.scan += scan.length + 1;
+    st.segStart = st.blockPos + st.scan;
+    return true;
+}
+
+// Any other segment: the header, and records that span blocks, hold zero bytes, are too long
+// or too short.
+bool TDbDynGridFileHandler::slowSegment(LoadState& st) {
+    std::string_view rest(st.block.bytes.get() + st.scan, st.fill - st.scan);
+    const void* sep = std::memchr(rest.data(), kRecordSep, rest.size());
+    if (sep != nullptr) {
+        segmentEnded(st, static_cast<size_t>(static_cast<const char*>(sep) - st.block.bytes.get()));
+        return true;
+    }
+    if (st.spanning) {
+        appendContent(Fdbdsbuf, rest, !st.headerSeen);
+        st.scan = st.fill;
+    }
+    return false;
+}
+
+void TDbDynGridFileHandler::segmentEnded(LoadState& st, size_t end) {
+    std::string_view piece(st.block.bytes.get() + st.scan, end - st.scan);
+    uint64_t length = st.blockPos + end - st.segStart;
+    st.inBlock = !st.spanning && piece.size() <= kMaxRecord &&
+                 (!st.headerSeen || std::memchr(piece.data(), '\0', piece.size()) == nullptr);
+    if (!st.inBlock) {
+        appendContent(Fdbdsbuf, piece, !st.headerSeen);
+        piece = Fdbdsbuf;
+    }
+    loadSegment(st, static_cast<int64_t>(st.segStart), length, piece);
     Fdbdsbuf.clear();
+    st.spanning = false;
+    st.scan = end + 1;
+    st.segStart = st.blockPos + st.scan;
+}
+
+// A full block: the unfinished segment moves to the front of the next one; one too long for
+// a record goes on in Fdbdsbuf.
+void TDbDynGridFileHandler::nextBlock(LoadState& st) {
+    bool reuse = finishBlock(st);
+    const char* from = st.block.bytes.get() + st.scan;
+    size_t keep = st.fill - st.scan;
+    if (keep > kMaxRecord) {
+        appendContent(Fdbdsbuf, {from, keep}, !st.headerSeen);
+        st.spanning = true;
+        keep = 0;
+    }
+    uint64_t blockPos = st.blockPos + st.fill - keep;
+    size_t size = blockSizeFor(st.fileSize, blockPos, keep);
+    if (reuse && st.block.size >= size) {
+        std::memmove(st.block.bytes.get(), from, keep);
+    } else {
+        TDbSharedBlock next = dbNewLoadBlock(size);
+        std::memcpy(next.bytes.get(), from, keep);
+        st.block = std::move(next);
+    }
+    st.blockPos = blockPos;
+    st.fill = keep;
+    st.scan = 0;
+}
+
+// A block stays while its cells use at least half of it; otherwise they get copies and the
+// block can take the next bytes. True when it is free for that.
+bool TDbDynGridFileHandler::finishBlock(LoadState& st) {
+    bool stays = st.blockUsed > 0 && st.blockUsed * 2 >= st.block.size;
+    if (!stays && st.blockUsed > 0) {
+        for (size_t k = 0; k < fdaten.size(); ++k) {
+            fdaten[k].copyOut(st.block, static_cast<size_t>(st.blockFirstRow),
+                              static_cast<size_t>(st.nextRow));
+        }
+    }
+    st.blockUsed = 0;
+    st.blockFirstRow = st.nextRow;
+    return !stays && st.block.bytes.use_count() == 1;
 }
 
 void TDbDynGridFileHandler::loadSegment(LoadState& st, int64_t offset, uint64_t length,
@@ -165,6 +234,7 @@ void TDbDynGridFileHandler::loadSegment(LoadState& st, int64_t offset, uint64_t 
         content = st.carry;
         offset = st.carryOffset;
         length += st.carryLength + 1;
+        st.inBlock = false;
     }
     size_t needed = st.headerSeen ? 16 : 2;
     if (content.size() < needed) {
@@ -208,6 +278,7 @@ void TDbDynGridFileHandler::loadHeader(LoadState& st, std::string_view content) 
     Fdbcontenttype = header.contenttype;
     Fdbcontentparameter = header.parameters;
     st.kept = Fdbindexeinstellungen;
+    st.ends.assign(header.settings.size() + 1, 0);
 }
 
 void TDbDynGridFileHandler::checkRecordCount(LoadState& st, SharedFile& file) {
@@ -225,58 +296,6 @@ void TDbDynGridFileHandler::checkRecordCount(LoadState& st, SharedFile& file) {
     dialogs().warning(dbFormat(dbmsg::kCountMismatch,
                                {st.datei, std::to_string(st.records), std::to_string(st.dc)}) +
                       std::string(kMsgBreak) + std::string(dbmsg::kCountFixed));
-}
-
-void TDbDynGridFileHandler::dsverarbeiten(LoadState& st, int64_t dsnr, std::string_view content,
-                                          int64_t offset, uint64_t length) {
-    if (dsnr <= 0) {
-        throw EDbError(dbFormat(dbmsg::kDsNumber, {std::to_string(dsnr)}));
-    }
-    TDbFieldCursor cursor(content);
-    std::string_view headField;
-    cursor.next(headField);
-    RDbRecordHead head = dbSplitRecordHead(headField);
-    int64_t position = 0;
-    int64_t flag = 0;
-    if (head.position.size() != kNumberWidth || !dbParseInt(head.position, position)) {
-        throw EDbError(
-            dbFormat(dbmsg::kReadPos, {std::to_string(dsnr), cp1252ToUtf8(head.position)}));
-    }
-    dbnamenrecord& names = fdbnamen[st.fileIndex];
-    names.maxrec = std::max(names.maxrec, position);
-    if (head.flag.size() != 1 || !dbParseInt(head.flag, flag)) {
-        throw EDbError(
-            dbFormat(dbmsg::kReadDelFlag, {std::to_string(dsnr), cp1252ToUtf8(head.flag)}));
-    }
-    ++st.records;
-    uint16_t file = static_cast<uint16_t>(st.fileIndex);
-    if (flag != 0) {
-        addFreeSlot({offset, saturatedLength(length), file, false});
-        return;
-    }
-    RDbRowInf inf{offset, position, saturatedLength(length), file, ri_N};
-    storeLiveRecord(st, std::string_view(content).substr(headField.size() + 1), inf);
-}
-
-void TDbDynGridFileHandler::storeLiveRecord(LoadState& st, std::string_view fields,
-                                            const RDbRowInf& inf) {
-    int64_t row = st.nextRow++;
-    if (row >= ferc) {
-        setrowcount_i(row + 1);
-    }
-    size_t r = static_cast<size_t>(row);
-    fdbrowsinf[r] = inf;
-    TDbFieldCursor cursor(fields);
-    std::string_view field;
-    for (size_t k = 0; k < fdaten.size(); ++k) {
-        if (!cursor.next(field)) {
-            fdaten[k].clear(r);
-        } else if (!st.kept[k]) {
-            fdaten[k].setMarker(r);
-        } else {
-            fdaten[k].set(r, dbDecodeField(field, st.scratch));
-        }
-    }
 }
 
 }  // namespace pk

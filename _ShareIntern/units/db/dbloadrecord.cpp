@@ -1,0 +1,131 @@
+// The record step of loading (dsverarbeiten): a record becomes a row or a free slot.
+#include <algorithm>
+
+#include "_ShareIntern/units/db/db_messages.h"
+#include "_ShareIntern/units/db/dbloadstate.h"
+#include "_ShareIntern/units/db/dbrecord.h"
+#include "platform/encodings.h"
+
+namespace pk {
+
+using namespace dbformat;
+
+namespace {
+
+// The head as records have it, ten digits, TAB and the flag digit, read without the general
+// rules (which give the same for it).
+bool readUsualHead(std::string_view head, int64_t& position, int64_t& flag) {
+    if (head.size() != kNumberWidth + 2 || head[kNumberWidth] != kSubSep) {
+        return false;
+    }
+    int64_t value = 0;
+    for (size_t i = 0; i <= kNumberWidth + 1; ++i) {
+        auto digit = static_cast<unsigned>(static_cast<unsigned char>(head[i]) - '0');
+        if (i == kNumberWidth) {
+            continue;
+        }
+        if (digit > 9) {
+            return false;
+        }
+        if (i < kNumberWidth) {
+            value = value * 10 + digit;
+        } else {
+            flag = digit;
+        }
+    }
+    position = value;
+    return true;
+}
+
+size_t endOf(uint32_t entry) {
+    return entry & RDbRecordScan::kPosMask;
+}
+
+}  // namespace
+
+void TDbDynGridFileHandler::dsverarbeiten(LoadState& st, int64_t dsnr, std::string_view content,
+                                          int64_t offset, uint64_t length) {
+    if (dsnr <= 0) {
+        throw EDbError(dbFormat(dbmsg::kDsNumber, {std::to_string(dsnr)}));
+    }
+    RDbRecordScan scan;
+    dbScanRecord(content, st.ends.data(), st.ends.size(), scan);
+    processRecord(st, content, scan, offset, length);
+}
+
+void TDbDynGridFileHandler::processRecord(LoadState& st, std::string_view content,
+                                          const RDbRecordScan& scan, int64_t offset,
+                                          uint64_t length) {
+    std::string_view head = scan.fields > 0 ? content.substr(0, endOf(st.ends[0])) : "";
+    int64_t position = 0;
+    int64_t flag = 0;
+    readRecordHead(st, head, position, flag);
+    ++st.records;
+    auto file = static_cast<uint16_t>(st.fileIndex);
+    if (flag != 0) {
+        addFreeSlot({offset, saturatedLength(length), file, false});
+        return;
+    }
+    storeLiveRecord(st, content, scan, {offset, position, saturatedLength(length), file, ri_N});
+}
+
+void TDbDynGridFileHandler::readRecordHead(LoadState& st, std::string_view head, int64_t& position,
+                                           int64_t& flag) {
+    dbnamenrecord& names = fdbnamen[st.fileIndex];
+    if (readUsualHead(head, position, flag)) {
+        names.maxrec = std::max(names.maxrec, position);
+        return;
+    }
+    std::string dsnr = std::to_string(st.records + 1);
+    RDbRecordHead parts = dbSplitRecordHead(head);
+    if (parts.position.size() != kNumberWidth || !dbParseInt(parts.position, position)) {
+        throw EDbError(dbFormat(dbmsg::kReadPos, {dsnr, cp1252ToUtf8(parts.position)}));
+    }
+    names.maxrec = std::max(names.maxrec, position);
+    if (parts.flag.size() != 1 || !dbParseInt(parts.flag, flag)) {
+        throw EDbError(dbFormat(dbmsg::kReadDelFlag, {dsnr, cp1252ToUtf8(parts.flag)}));
+    }
+}
+
+void TDbDynGridFileHandler::storeLiveRecord(LoadState& st, std::string_view content,
+                                            const RDbRecordScan& scan, const RDbRowInf& inf) {
+    int64_t row = st.nextRow++;
+    if (row >= ferc) {
+        setrowcount_i(row + 1);
+    }
+    auto r = static_cast<size_t>(row);
+    fdbrowsinf[r] = inf;
+    // Field k lies between field ends k and k + 1; the head's end is the first.
+    size_t ends = std::min(scan.fields, st.ends.size());
+    for (size_t k = 0; k < fdaten.size(); ++k) {
+        if (k + 1 >= ends) {
+            fdaten[k].clear(r);
+        } else if (!st.kept[k]) {
+            fdaten[k].setMarker(r);
+        } else {
+            size_t start = endOf(st.ends[k]) + 1;
+            storeField(st, fdaten[k], r, content.substr(start, endOf(st.ends[k + 1]) - start),
+                       (st.ends[k + 1] & RDbRecordScan::kNonAscii) != 0);
+        }
+    }
+}
+
+void TDbDynGridFileHandler::storeField(LoadState& st, TDbCellColumn& column, size_t row,
+                                       std::string_view field, bool nonAscii) {
+    std::string_view value;
+    if (nonAscii) {
+        value = dbDecodeField(field, st.scratch);
+    } else {
+        // ASCII reads alike as UTF-8 and as Windows-1252.
+        value = field.starts_with(kUtf8Bom) ? field.substr(kUtf8Bom.size()) : field;
+    }
+    bool inField = value.data() != st.scratch.data();
+    if (st.inBlock && inField) {
+        st.blockUsed += value.size();
+        column.setInBlock(row, st.block, value);
+    } else {
+        column.set(row, value);
+    }
+}
+
+}  // namespace pk

@@ -1,0 +1,128 @@
+#include "_ShareIntern/units/db/dbrecordscan.h"
+
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace pk {
+
+namespace {
+
+constexpr unsigned char kRecordSep = 0x02;
+constexpr unsigned char kFieldEnd = 0x05;
+constexpr char kBom[] = "\xEF\xBB\xBF";
+
+inline RDbByteMasks classify(const unsigned char* bytes) {
+#if defined(__SSE2__)
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(kFieldEnd)), v);
+    return {static_cast<uint32_t>(_mm_movemask_epi8(low)),
+            static_cast<uint32_t>(_mm_movemask_epi8(v))};
+#else
+    return dbClassify16Plain(bytes);
+#endif
+}
+
+// Walks the 16-byte windows of a record, attributing non-ASCII bytes to fields.
+class TRecordScanner {
+  public:
+    TRecordScanner(std::string_view data, uint32_t* ends, size_t maxEnds, RDbRecordScan& scan)
+        : p_(reinterpret_cast<const unsigned char*>(data.data())),
+          n_(data.size()),
+          ends_(ends),
+          maxEnds_(maxEnds),
+          scan_(scan) {}
+
+    void run() {
+        scan_ = {};
+        for (size_t base = 0; base < n_; base += 16) {
+            RDbByteMasks m = window(base);
+            m.high &= ~skipNext_;
+            skipNext_ = 0;
+            if (m.control != 0 && controls(base, m)) {
+                return;
+            }
+            high_ |= m.high != 0;
+        }
+        scan_.length = n_;
+    }
+
+  private:
+    RDbByteMasks window(size_t base) const {
+        if (n_ - base >= 16) {
+            return classify(p_ + base);
+        }
+        unsigned char tail[16];
+        std::memset(tail, 'A', sizeof tail);
+        std::memcpy(tail, p_ + base, n_ - base);
+        return classify(tail);
+    }
+
+    // Handles the control bytes of a window; true at the record's end.
+    bool controls(size_t base, RDbByteMasks& m) {
+        for (uint32_t bits = m.control; bits != 0; bits &= bits - 1) {
+            unsigned i = static_cast<unsigned>(std::countr_zero(bits));
+            unsigned char c = p_[base + i];
+            if (c == kFieldEnd) {
+                fieldEnd(base, i, m);
+            } else if (c == kRecordSep) {
+                scan_.length = base + i;
+                scan_.complete = true;
+                return true;
+            } else if (c == 0) {
+                scan_.hasZero = true;
+            }
+        }
+        return false;
+    }
+
+    void fieldEnd(size_t base, unsigned i, RDbByteMasks& m) {
+        high_ |= (m.high & ((1u << i) - 1)) != 0;
+        if (scan_.fields < maxEnds_) {
+            ends_[scan_.fields] =
+                static_cast<uint32_t>(base + i) | (high_ ? RDbRecordScan::kNonAscii : 0);
+        }
+        ++scan_.fields;
+        m.high &= ~((2u << i) - 1);
+        high_ = false;
+        // The UTF-8 marker opening the next field is no reason to decode it.
+        size_t next = base + i + 1;
+        if (n_ - next >= 3 && std::memcmp(p_ + next, kBom, 3) == 0) {
+            uint32_t marker = 7u << (i + 1);
+            m.high &= ~marker;
+            skipNext_ = marker >> 16;
+        }
+    }
+
+    const unsigned char* p_;
+    size_t n_;
+    uint32_t* ends_;
+    size_t maxEnds_;
+    RDbRecordScan& scan_;
+    bool high_ = false;      // the current field holds a byte >= 0x80
+    uint32_t skipNext_ = 0;  // marker bytes that fall into the next window
+};
+
+}  // namespace
+
+RDbByteMasks dbClassify16Plain(const unsigned char* bytes) {
+    RDbByteMasks m;
+    for (unsigned i = 0; i < 16; ++i) {
+        m.control |= static_cast<uint32_t>(bytes[i] <= kFieldEnd) << i;
+        m.high |= static_cast<uint32_t>(bytes[i] >= 0x80) << i;
+    }
+    return m;
+}
+
+RDbByteMasks dbClassify16(const unsigned char* bytes) {
+    return classify(bytes);
+}
+
+void dbScanRecord(std::string_view data, uint32_t* ends, size_t maxEnds, RDbRecordScan& scan) {
+    TRecordScanner(data, ends, maxEnds, scan).run();
+}
+
+}  // namespace pk
