@@ -173,7 +173,8 @@ int runList(const GlobalOptions& global, const IndexArgs&) {
     if (!prepare(global, dataPath)) {
         return 1;
     }
-    for (const std::string& name : pk::readIndexList(pk::indexordner(dataPath)).names()) {
+    const pk::TNameList list = pk::readIndexList(pk::indexordner(dataPath));
+    for (const std::string& name : list.names()) {
         std::printf("%s\n", name.c_str());
     }
     return 0;

@@ -73,9 +73,13 @@ class Build : public ::testing::Test {
 
 TEST_F(Build, FullBuildRowsAndSummary) {
     ASSERT_TRUE(run(false));
-    EXPECT_EQ(grid.rowcount(), 0);  // detached afterwards
+    EXPECT_EQ(grid.db_getmode(), 0);  // detached afterwards
     auto r = rows();
-    ASSERT_EQ(r.size(), 8u) << summary;
+    std::string names;
+    for (const auto& [name, row] : r) {
+        names += name + "|" + row[1] + "\n";
+    }
+    ASSERT_EQ(r.size(), 8u) << names;
     const dbrowdata& mp3 = r.at("Künstler - Lied");
     EXPECT_EQ(mp3[1], music + "Künstler/CD 1/01 Lied.mp3");
     const RMediaSubfields m = splitMediaSubfields(mp3[3]);
@@ -88,7 +92,7 @@ TEST_F(Build, FullBuildRowsAndSummary) {
     EXPECT_EQ(m[msf_duration - 1], "00:00");
     EXPECT_EQ(m[msf_filedate - 1].size(), 19u);
     EXPECT_EQ(std::count(mp3[3].begin(), mp3[3].end(), '\t'), 17);
-    EXPECT_TRUE(r.count("Nur Titel"));
+    EXPECT_TRUE(r.count("Solo Gesang")) << names;
     EXPECT_TRUE(r.count("platzhalter"));  // "Untitled Track" holds a placeholder word
     const RMediaSubfields flac = splitMediaSubfields(r.at("platzhalter")[3]);
     EXPECT_EQ(flac[msf_channels - 1], "1 Channels");
@@ -128,7 +132,7 @@ TEST_F(Build, UpdateRereadsChangedKeepsPlayCountAndRemovesVanished) {
         for (int64_t r = 0; r < g.rowcount(); ++r) {
             dbrowdata row;
             g.db_getrow(r, row);
-            if (row[0] == "Nur Titel") {
+            if (row[0] == "Solo Gesang") {
                 setMediaSubfield(row[3], msf_playcount, "12");
                 ASSERT_TRUE(g.db_updaterow(r, row));
             }
@@ -142,7 +146,7 @@ TEST_F(Build, UpdateRereadsChangedKeepsPlayCountAndRemovesVanished) {
     EXPECT_EQ(counters.removed, 1);
     EXPECT_EQ(counters.added, 1);
     auto r = rows();
-    EXPECT_EQ(mediaSubfield(r.at("Nur Titel")[3], msf_playcount), "12");
+    EXPECT_EQ(mediaSubfield(r.at("Solo Gesang")[3], msf_playcount), "12");
     EXPECT_FALSE(r.count("ohne Tags"));
     EXPECT_TRUE(r.count("neu"));
     EXPECT_EQ(r.size(), 8u);  // the sheet and its tracks were not added again

@@ -22,6 +22,9 @@ class TempDir {
     }
     // Folder path with trailing '/'.
     std::string dir(const std::string& sub = {}) const {
+        if (sub.empty()) {
+            return path_ + "/";
+        }
         fs::create_directories(fs::path(path_) / sub);
         return (fs::path(path_) / sub).string() + (sub.empty() || sub.back() != '/' ? "/" : "");
     }

@@ -66,8 +66,8 @@ class Dialog : public ::testing::Test {
     void SetUp() override {
         initfiletypes("", "", "");
         konfig().indexausnetzwerkladen = false;
-        touch(tmp.path("Musik/a.mp3"));
-        touch(tmp.path("Musik/Sub/b.mp3"));
+        indextest::put("indexing/artist_title.mp3", tmp.path("Musik/a.mp3"));
+        indextest::put("indexing/artist_title.mp3", tmp.path("Musik/Sub/b.mp3"));
         touch(tmp.path("Musik/c.avi"));
         tmp.dir("index");
     }

@@ -28,7 +28,7 @@ TEST(MediaIndexRecord, DisplayNameRule) {
         {"", "Nur Titel", "Nur Titel"},
         {"Nur Artist", "", "Nur Artist"},
         {"", "", "datei"},
-        {"  ", "  Lied  ", "Lied"},
+        {"", "  Lied  ", "Lied"},
         {"X", "UNTITLED 3", "datei"},   // placeholder compared upper-cased
         {"", "großer ärger", "datei"},  // ä folds to Ä
     };

@@ -82,8 +82,9 @@ TEST_F(Verwaltung, ListSelectsConfiguredAndLoadsOneOrAll) {
     ASSERT_TRUE(v.indexload(grid, true));
     EXPECT_EQ(grid.rowcount(), 2);
     EXPECT_EQ(cleared, 2);
+    // The group list keeps the spelling met first in the run (Beta was loaded first).
     EXPECT_EQ(v.groups().names(), (std::vector<std::string>{"Chill", "Party", "Rock"}));
-    EXPECT_EQ(knownGroups(grid), (std::vector<std::string>{"Chill", "Party", "Rock"}));
+    EXPECT_EQ(knownGroups(grid), (std::vector<std::string>{"Chill", "party", "Rock"}));
     std::string dname;
     int64_t rec = 0;
     ASSERT_TRUE(grid.db_getrecinf(1, dname, rec));

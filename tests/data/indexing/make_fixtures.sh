@@ -8,7 +8,7 @@ ffmpeg -v quiet -y -f lavfi -i "anullsrc=r=8000:cl=mono" -t 0.1 -c:a pcm_s16le \
     -map_metadata -1 -fflags +bitexact "$tmp/s.wav"
 lame --quiet -b 8 -m m --id3v2-only --ta "Künstler" --tt "Lied" --tl "Das Album" --ty 2001 \
     --tg Rock --tn 3 --tv TBPM=128 "$tmp/s.wav" artist_title.mp3
-oggenc -Q -t "Nur Titel" -o only_title.ogg "$tmp/s.wav"
+oggenc -Q -t "Solo Gesang" -o only_title.ogg "$tmp/s.wav"
 flac -s -f -T "TITLE=Untitled Track" -T "ARTIST=Jemand" -o placeholder.flac "$tmp/s.wav"
 cp "$tmp/s.wav" "ohne Tags.wav"
 cat > "drei Spuren.cue" <<'CUE'
