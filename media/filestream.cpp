@@ -20,10 +20,9 @@ TFileStream::~TFileStream() {
     close();
 }
 
-TFileStream::TFileStream(TFileStream&& other) noexcept
-    : fFd(std::exchange(other.fFd, -1)),
-      fName(std::move(other.fName)),
-      fError(std::move(other.fError)) {}
+TFileStream::TFileStream(TFileStream&& other) noexcept {
+    *this = std::move(other);
+}
 
 TFileStream& TFileStream::operator=(TFileStream&& other) noexcept {
     if (this != &other) {
@@ -31,6 +30,11 @@ TFileStream& TFileStream::operator=(TFileStream&& other) noexcept {
         fFd = std::exchange(other.fFd, -1);
         fName = std::move(other.fName);
         fError = std::move(other.fError);
+        fPos = std::exchange(other.fPos, 0);
+        fOpenSize = std::exchange(other.fOpenSize, -1);
+        fCache = std::move(other.fCache);
+        fCacheStart = other.fCacheStart;
+        fCacheLength = std::exchange(other.fCacheLength, 0);
     }
     return *this;
 }
@@ -58,6 +62,7 @@ bool TFileStream::openRegular(const std::string& fileName, int access) {
     ok = ok && (::fcntl(fFd, F_SETFL, 0) == 0 || fail("open"));
     if (!ok)
         close();
+    fOpenSize = ok && access == O_RDONLY ? st.st_size : -1;
     return ok;
 }
 
@@ -80,9 +85,14 @@ void TFileStream::close() {
     if (fFd >= 0)
         ::close(fFd);
     fFd = -1;
+    fPos = 0;
+    fOpenSize = -1;
+    fCacheLength = 0;
 }
 
 int64_t TFileStream::size() {
+    if (fOpenSize >= 0)
+        return fOpenSize;
     struct stat st {};
     if (::fstat(fFd, &st) != 0) {
         fail("stat");
@@ -92,13 +102,17 @@ int64_t TFileStream::size() {
 }
 
 bool TFileStream::seek(int64_t position) {
-    return ::lseek(fFd, position, SEEK_SET) == position || fail("seek");
+    errno = fFd < 0 ? EBADF : EINVAL;
+    if (fFd < 0 || position < 0)
+        return fail("seek");
+    fPos = position;
+    return true;
 }
 
-int64_t TFileStream::readSome(std::span<uint8_t> buffer) {
+int64_t TFileStream::readDirect(std::span<uint8_t> buffer) {
     size_t done = 0;
     while (done < buffer.size()) {
-        ssize_t n = ::read(fFd, buffer.data() + done, buffer.size() - done);
+        ssize_t n = ::pread(fFd, buffer.data() + done, buffer.size() - done, fPos);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -106,8 +120,38 @@ int64_t TFileStream::readSome(std::span<uint8_t> buffer) {
         if (n == 0)
             break;
         done += size_t(n);
+        fPos += n;
     }
     return int64_t(done);
+}
+
+bool TFileStream::fillCache() {
+    if (!fCache)
+        fCache.reset(new uint8_t[kCacheSize]);
+    const int64_t start = fPos;
+    const int64_t got = readDirect({fCache.get(), kCacheSize});
+    fPos = start;
+    fCacheStart = start;
+    fCacheLength = got > 0 ? size_t(got) : 0;
+    return got >= 0;
+}
+
+int64_t TFileStream::readCached(std::span<uint8_t> buffer) {
+    const bool held =
+        fPos >= fCacheStart && uint64_t(fPos - fCacheStart) + buffer.size() <= fCacheLength;
+    if (!held && !fillCache())
+        return -1;
+    const size_t offset = size_t(fPos - fCacheStart);
+    const size_t n = std::min(buffer.size(), fCacheLength - offset);
+    std::memcpy(buffer.data(), fCache.get() + offset, n);
+    fPos += int64_t(n);
+    return int64_t(n);
+}
+
+int64_t TFileStream::readSome(std::span<uint8_t> buffer) {
+    if (fOpenSize >= 0 && buffer.size() < kCacheSize)
+        return readCached(buffer);
+    return readDirect(buffer);
 }
 
 bool TFileStream::readExact(std::span<uint8_t> buffer) {
@@ -142,12 +186,13 @@ bool TFileStream::readAll(std::vector<uint8_t>& bytes) {
 bool TFileStream::writeAll(std::span<const uint8_t> data) {
     size_t done = 0;
     while (done < data.size()) {
-        ssize_t n = ::write(fFd, data.data() + done, data.size() - done);
+        ssize_t n = ::pwrite(fFd, data.data() + done, data.size() - done, fPos);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return fail("write");
         done += size_t(n);
+        fPos += n;
     }
     return true;
 }
@@ -160,8 +205,7 @@ bool TFileStream::sync() {
 
 TFileStreamBuf::TFileStreamBuf(TFileStream& file, size_t bufferSize)
     : fFile(file), fBuffer(std::max<size_t>(bufferSize, 1)) {
-    const off_t start = file.isOpen() ? ::lseek(file.fd(), 0, SEEK_CUR) : 0;
-    fStart = start > 0 ? start : 0;
+    fStart = file.position();
     setg(fBuffer.data(), fBuffer.data(), fBuffer.data());
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // A file opened by descriptor, for the tag readers and writers. Every failure returns false
-// and leaves the platform's message in error().
+// and leaves the platform's message in error(). Reads and writes are positional at the
+// stream's own position; a stream opened for reading serves small reads from one block read
+// ahead, so the walks over headers and chunks cost few system calls.
 #include <sys/types.h>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <streambuf>
 #include <string>
@@ -30,9 +33,10 @@ class TFileStream {
     // Creates a file that must not exist yet.
     bool createNew(const std::string& fileName, mode_t mode = 0600);
     bool isOpen() const { return fFd >= 0; }
+    int64_t position() const { return fPos; }
     void close();
 
-    // Size of the file, -1 on failure.
+    // Size of the file (for a stream opened for reading: when it was opened), -1 on failure.
     int64_t size();
     bool seek(int64_t position);
     // Reads exactly `buffer.size()` bytes; a short file is a failure.
@@ -53,12 +57,22 @@ class TFileStream {
   private:
     bool fail(const char* what);
     bool openRegular(const std::string& fileName, int access);
+    int64_t readDirect(std::span<uint8_t> buffer);
+    int64_t readCached(std::span<uint8_t> buffer);
+    bool fillCache();
     template <typename Bytes>
     bool readAllInto(Bytes& bytes);
+
+    static constexpr size_t kCacheSize = 4096;
 
     int fFd = -1;
     std::string fName;
     std::string fError;
+    int64_t fPos = 0;
+    int64_t fOpenSize = -1;  // size at the open of a stream opened for reading, else -1
+    std::unique_ptr<uint8_t[]> fCache;
+    int64_t fCacheStart = 0;
+    size_t fCacheLength = 0;
 };
 
 // An istream view of an opened TFileStream from its current position, for the parsers written
