@@ -12,11 +12,6 @@ namespace pk {
 
 namespace {
 
-bool programexists(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
 std::function<int(int)> defaultrandom() {
     auto engine = std::make_shared<std::mt19937>(std::random_device{}());
     return [engine](int n) {
@@ -99,7 +94,7 @@ bool TMPC::multiplayerstart() {
         setslotstatus(TPlayerSlot::Player2, kStatusJustStarted);
         remotevolume();
     }
-    if (programexists(cfg.MP3PLAYER)) {
+    if (playerfileexists(cfg.MP3PLAYER)) {
         mpctimerein();
     }
     return started;

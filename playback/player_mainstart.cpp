@@ -25,11 +25,6 @@ bool configurationcomplete(const RKonfig& cfg) {
     return cfg.WM_LAUTST != 0 && cfg.WM_LAUTST_MAXVAL > 0;
 }
 
-bool programexists(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
 std::string nodeckmessage(const char* name) {
     return playermsg::format(playermsg::kNoConnection, name) + std::string(kMsgBreak) +
            std::string(kMsgBreak) + playermsg::kFaderNotReady;
@@ -47,7 +42,7 @@ bool TPlayerProtocol::startmainplayers() {
                           std::string(kMsgBreak) + playermsg::kFillAllFields);
         return false;
     }
-    if (!programexists(cfg.MP3PLAYER)) {
+    if (!playerfileexists(cfg.MP3PLAYER)) {
         cfg.STANDARDPLAYER = true;
         settarget(kTargetPlayer1);
         return false;

@@ -1,5 +1,7 @@
 #include "playback/player_protocol.h"
 
+#include <filesystem>
+
 namespace pk {
 
 namespace {
@@ -56,6 +58,11 @@ RPlayerMessage playermessage(const RKonfig& cfg, TPlayerCommand command, int64_t
         default:
             return fromRecord(commandRecord(cfg, command));
     }
+}
+
+bool playerfileexists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
 TPlayerProtocol::TPlayerProtocol(TPlayerClock& clock, TProgramLauncher& launcher, TPlayerHost& host)

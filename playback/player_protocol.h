@@ -37,6 +37,9 @@ struct RPlayerMessage {
 };
 RPlayerMessage playermessage(const RKonfig& cfg, TPlayerCommand command, int64_t value = 0);
 
+// An existing regular file (media files and player programs); false for an empty path.
+bool playerfileexists(const std::string& path);
+
 // Destination of a play: 0 the target player, 1 Player1, 2 Player2.
 struct RPlayTitle {
     std::string file;

@@ -15,11 +15,6 @@ namespace pk {
 
 namespace {
 
-bool fileexists(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
 std::string resolvecue(const std::string& file) {
     Rcue cue;
     if (checkext(file, ext_cue) && readcuesheet(file, cue) && !cue.imgdatei.empty()) {
@@ -71,10 +66,10 @@ void TPlayerProtocol::startfile(const std::string& program, const std::string& s
     if (file.empty()) {
         return;
     }
-    if (!fileexists(file)) {
+    if (!playerfileexists(file)) {
         dialogs().information(notfoundtext(source));
     }
-    if (fileexists(file)) {
+    if (playerfileexists(file)) {
         const std::string path = pathprefix(file, source) + file;
         if (!handover(program, switches, path)) {
             dialogs().warning(playermsg::kPlayerNotConfigured);
@@ -106,7 +101,8 @@ bool TPlayerProtocol::handover(const std::string& program, const std::string& sw
         launcher_.open(path, error);  // the desktop reports its own failures
         return true;
     }
-    return fileexists(program) && launcher_.start(program, playerarguments(switches, path), error);
+    return playerfileexists(program) &&
+           launcher_.start(program, playerarguments(switches, path), error);
 }
 
 void TPlayerProtocol::offerindexremoval() {
@@ -199,7 +195,7 @@ void TPlayerProtocol::appendtitle(const RPlayTitle& title) {
 void TPlayerProtocol::startfilepre(const std::string& file, const std::string& source) {
     trace(std::string(playermsg::kTracePrePlay) + file);
     const RKonfig& cfg = konfig();
-    if (trim(cfg.MP3PLAYERPRE).empty() || !fileexists(cfg.MP3PLAYERPRE)) {
+    if (trim(cfg.MP3PLAYERPRE).empty() || !playerfileexists(cfg.MP3PLAYERPRE)) {
         dialogs().warning(playermsg::kPrePlayerNotConfigured);
         return;
     }

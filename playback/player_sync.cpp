@@ -15,11 +15,6 @@ constexpr int64_t kPollLimitMs = 2000;
 constexpr int kMeasurePasses = 4;
 constexpr int64_t kCorrectionLimit = 300;
 
-bool programexists(const std::string& path) {
-    std::error_code ec;
-    return !trim(path).empty() && std::filesystem::is_regular_file(path, ec);
-}
-
 bool samefile(const std::string& a, const std::string& b) {
     return upperSystem(trim(a)) == upperSystem(trim(b));
 }
@@ -69,7 +64,7 @@ bool TPlayerProtocol::loadsource(int mode, TPlayerSlot source, bool silent) {
         return true;
     }
     const std::string& program = main ? cfg.MP3PLAYER : cfg.MP3PLAYERPRE;
-    if (!programexists(program)) {
+    if (!playerfileexists(program)) {
         if (!silent) {
             dialogs().warning(main ? playermsg::kPlayerNotConfigured
                                    : playermsg::kPrePlayerNotConfigured);
