@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "_ShareIntern/units/db/dbblockreader.h"
 #include "_ShareIntern/units/db/dbdyngridbase_unit.h"
 #include "_ShareIntern/units/db/dbheader.h"
 #include "_ShareIntern/units/db/dbrecordscan.h"
@@ -74,7 +75,7 @@ class TDbDynGridFileHandler : public TDbDynGridBase {
     bool fastRecord(LoadState& st, bool& wait);
     bool slowSegment(LoadState& st);
     void segmentEnded(LoadState& st, size_t end);
-    void nextBlock(LoadState& st);
+    void enterBlock(LoadState& st, TDbBlockReader& reader, TDbBlockReader::RBlock& next);
     bool finishBlock(LoadState& st);
     void loadSegment(LoadState& st, int64_t offset, uint64_t length, std::string_view content);
     void loadHeader(LoadState& st, std::string_view content);

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "_ShareIntern/units/db/db_messages.h"
-#include "_ShareIntern/units/db/dbloadblock.h"
 #include "_ShareIntern/units/db/dbloadstate.h"
 #include "platform/dialogs.h"
 #include "platform/textrules.h"
@@ -19,8 +18,6 @@ namespace {
 
 // A minimal record: position (10), TAB, flag, 0x05, the 0x02 in front.
 constexpr uint64_t kMinRecordSpan = 14;
-// Room a new block has at least beyond the bytes carried into it.
-constexpr size_t kMinBlockRoom = 4096;
 
 // Appends the bytes a segment keeps: all of the header's, only the non-zero ones of a record,
 // never more than the record buffer holds.
@@ -44,14 +41,6 @@ void appendContent(std::string& out, std::string_view bytes, bool header) {
 bool fileExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// Blocks are as big as the rest of the file (plus one byte, so its end is read without a
-// further block), within the limits.
-size_t blockSizeFor(uint64_t fileSize, uint64_t blockPos, size_t keep) {
-    uint64_t rest = fileSize > blockPos ? fileSize - blockPos : 0;
-    return static_cast<size_t>(
-        std::clamp<uint64_t>(rest + 1, keep + kMinBlockRoom, TDbCellColumn::kMaxBlock));
 }
 
 }  // namespace
@@ -106,25 +95,41 @@ void TDbDynGridFileHandler::loadFile(LoadState& st, SharedFile& file) {
     }
     Fdbdsbuf.clear();
     st.blockFirstRow = st.nextRow;
-    st.block = dbNewLoadBlock(blockSizeFor(st.fileSize, 0, 0));
-    for (;;) {
-        if (st.fill == st.block.size) {
-            nextBlock(st);
-        }
-        size_t got = 0;
-        size_t want = std::min(kChunkSize, st.block.size - st.fill);
-        if (!file.readAt(st.blockPos + st.fill, st.block.bytes.get() + st.fill, want, got, error)) {
-            throw EDbError(error.text);
-        }
-        if (got == 0) {
-            break;
-        }
-        st.fill += got;
+    TDbBlockReader reader(file, st.fileSize);
+    for (bool last = false; !last;) {
+        TDbBlockReader::RBlock next = reader.next();
+        last = next.last;
+        enterBlock(st, reader, next);
         splitSegments(st);
     }
     segmentEnded(st, st.fill);  // the last segment ends with the file
     finishBlock(st);
     st.block = {};
+}
+
+// The unfinished segment of the block before moves in front of the new block's bytes; one
+// too long for a record goes on in Fdbdsbuf.
+void TDbDynGridFileHandler::enterBlock(LoadState& st, TDbBlockReader& reader,
+                                       TDbBlockReader::RBlock& next) {
+    constexpr size_t kHead = TDbBlockReader::kHead;
+    size_t keep = 0;
+    if (st.block.bytes) {
+        const char* from = st.block.bytes.get() + st.scan;
+        keep = st.fill - st.scan;
+        if (keep > kHead) {
+            appendContent(Fdbdsbuf, {from, keep}, !st.headerSeen);
+            st.spanning = true;
+            keep = 0;
+        }
+        std::memcpy(next.block.bytes.get() + kHead - keep, from, keep);
+        if (finishBlock(st)) {
+            reader.giveBack(std::move(st.block));
+        }
+    }
+    st.block = std::move(next.block);
+    st.scan = kHead - keep;
+    st.fill = kHead + next.bytes;
+    st.blockPos = static_cast<int64_t>(next.filePos) - static_cast<int64_t>(kHead);
 }
 
 void TDbDynGridFileHandler::splitSegments(LoadState& st) {
@@ -147,10 +152,9 @@ bool TDbDynGridFileHandler::fastRecord(LoadState& st, bool& wait) {
         return false;
     }
     st.inBlock = true;
-    processRecord(st, rest.substr(0, scan.length), scan, static_cast<int64_t>(st.segStart),
-                  scan.length);
+    processRecord(st, rest.substr(0, scan.length), scan, st.segStart, scan.length);
     st.scan += scan.length + 1;
-    st.segStart = st.blockPos + st.scan;
+    st.segStart = st.blockPos + static_cast<int64_t>(st.scan);
     return true;
 }
 
@@ -172,43 +176,18 @@ bool TDbDynGridFileHandler::slowSegment(LoadState& st) {
 
 void TDbDynGridFileHandler::segmentEnded(LoadState& st, size_t end) {
     std::string_view piece(st.block.bytes.get() + st.scan, end - st.scan);
-    uint64_t length = st.blockPos + end - st.segStart;
+    auto length = static_cast<uint64_t>(st.blockPos + static_cast<int64_t>(end) - st.segStart);
     st.inBlock = !st.spanning && piece.size() <= kMaxRecord &&
                  (!st.headerSeen || std::memchr(piece.data(), '\0', piece.size()) == nullptr);
     if (!st.inBlock) {
         appendContent(Fdbdsbuf, piece, !st.headerSeen);
         piece = Fdbdsbuf;
     }
-    loadSegment(st, static_cast<int64_t>(st.segStart), length, piece);
+    loadSegment(st, st.segStart, length, piece);
     Fdbdsbuf.clear();
     st.spanning = false;
     st.scan = end + 1;
-    st.segStart = st.blockPos + st.scan;
-}
-
-// A full block: the unfinished segment moves to the front of the next one; one too long for
-// a record goes on in Fdbdsbuf.
-void TDbDynGridFileHandler::nextBlock(LoadState& st) {
-    bool reuse = finishBlock(st);
-    const char* from = st.block.bytes.get() + st.scan;
-    size_t keep = st.fill - st.scan;
-    if (keep > kMaxRecord) {
-        appendContent(Fdbdsbuf, {from, keep}, !st.headerSeen);
-        st.spanning = true;
-        keep = 0;
-    }
-    uint64_t blockPos = st.blockPos + st.fill - keep;
-    size_t size = blockSizeFor(st.fileSize, blockPos, keep);
-    if (reuse && st.block.size >= size) {
-        std::memmove(st.block.bytes.get(), from, keep);
-    } else {
-        TDbSharedBlock next = dbNewLoadBlock(size);
-        std::memcpy(next.bytes.get(), from, keep);
-        st.block = std::move(next);
-    }
-    st.blockPos = blockPos;
-    st.fill = keep;
-    st.scan = 0;
+    st.segStart = st.blockPos + static_cast<int64_t>(st.scan);
 }
 
 // A block stays while its cells use at least half of it; otherwise they get copies and the

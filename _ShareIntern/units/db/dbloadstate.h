@@ -29,8 +29,8 @@ struct TDbDynGridFileHandler::LoadState {
     TDbSharedBlock block;
     size_t fill = 0;            // bytes of the block read from the file
     size_t scan = 0;            // where the current segment starts in the block
-    uint64_t blockPos = 0;      // file position of the block's first byte
-    uint64_t segStart = 0;      // file position of the current segment
+    int64_t blockPos = 0;       // file position of the block's first byte (may lie before 0)
+    int64_t segStart = 0;       // file position of the current segment
     bool spanning = false;      // the segment's first bytes went to Fdbdsbuf
     bool inBlock = false;       // the record at hand lies in the block
     int64_t blockFirstRow = 0;  // first row stored from the block
