@@ -63,7 +63,7 @@ class TFileStream {
     template <typename Bytes>
     bool readAllInto(Bytes& bytes);
 
-    static constexpr size_t kCacheSize = 4096;
+    static constexpr size_t kCacheSize = 1024;
 
     int fFd = -1;
     std::string fName;
