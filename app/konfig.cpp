@@ -182,6 +182,15 @@ RKonfigLoadResult loadKonfig(const RKonfigEnv& env, RKonfig& cfg) {
     return result;
 }
 
+bool readKonfig(const RKonfigEnv& env, RKonfig& cfg) {
+    cfg = defaultKonfig(env);
+    IniFile ini;
+    if (env.dataPath.empty() || !ini.load(konfigIniPath(env.dataPath)))
+        return false;
+    readSettings(ini, cfg);
+    return true;
+}
+
 bool saveKonfig(const RKonfigEnv& env, const RKonfig& cfg, std::string* error) {
     const std::string path = konfigIniPath(env.dataPath);
     IniFile ini;

@@ -158,6 +158,11 @@ struct RKonfigLoadResult {
 // bookkeeping keys at once. Never throws.
 RKonfigLoadResult loadKonfig(const RKonfigEnv& env, RKonfig& cfg);
 
+// Reads the settings into `cfg` (starting from the defaults) without counting a start and
+// without writing anything: for tools that run beside the main program. False when the file
+// exists but cannot be read.
+bool readKonfig(const RKonfigEnv& env, RKonfig& cfg);
+
 // Writes every setting except INSTDATUM and PROGVERS; userid only when the file has none.
 // Keeps the file's other sections. Returns false with `error` set when the file cannot be written.
 bool saveKonfig(const RKonfigEnv& env, const RKonfig& cfg, std::string* error = nullptr);

@@ -47,7 +47,7 @@ bool prepare(const GlobalOptions& global, std::string& dataPath) {
     }
     pk::RKonfigEnv env;
     env.dataPath = dataPath;
-    pk::loadKonfig(env, pk::konfig());
+    pk::readKonfig(env, pk::konfig());
     const pk::RKonfig& k = pk::konfig();
     pk::initfiletypes(k.zusaetzlicheaudiodateien, k.zusaetzlichevideodateien, "");
     return true;

@@ -314,6 +314,18 @@ TEST_F(Konfig, SaveKeepsBookkeepingOtherSectionsAndAnExistingUserid) {
     EXPECT_EQ(iniOnDisk().find("KONFIG", "userid"), "INMEMORY");
 }
 
+TEST_F(Konfig, ReadingForAToolNeitherCountsNorWrites) {
+    const std::string text = "[KONFIG]\r\nUCOUNT=7\r\nindexmemmode=5\r\n";
+    writeBytes(iniPath(), text);
+    pk::RKonfig cfg;
+    ASSERT_TRUE(pk::readKonfig(env, cfg));
+    EXPECT_EQ(cfg.indexmemmode, 5);
+    EXPECT_EQ(readBytes(iniPath()), text);
+    std::filesystem::remove(iniPath());
+    EXPECT_TRUE(pk::readKonfig(env, cfg));
+    EXPECT_FALSE(std::filesystem::exists(iniPath()));
+}
+
 TEST_F(Konfig, UnreadableOrUnwritableFileFailsTheLoad) {
     std::filesystem::create_directory(iniPath());  // the INI path names a folder
     pk::RKonfig cfg;
