@@ -1,0 +1,183 @@
+// Search benchmark: a generated media index of N rows loaded in memory mode 9; every method on
+// the sources "t", "l" and the filters of "w"; "g", "u" and "o" on source "t" against
+// `grep -c -F -i` over a text file of the same display names; memory of the loaded index in
+// modes 9 and 5 (each in a fresh process).
+//
+//   search_bench [rows=1000000] [folder=/tmp]
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "_ShareIntern/units/db/dbdyngrid_unit.h"
+#include "_ShareIntern/units/db/dbheader.h"
+#include "_ShareIntern/units/db/dbrecord.h"
+#include "media/filetype_unit.h"
+#include "platform/dialogs.h"
+#include "search/resultgrid_unit.h"
+#include "search/search_unit.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+const char* const kWords[] = {"Liebe", "Nacht",  "Sommer", "Road",  "Blue",  "Himmel", "Tanz",
+                              "Fire",  "Zeit",   "Heart",  "Straße", "Dream", "Mädchen", "Rain",
+                              "Dance", "Glück",  "Summer", "Night", "Über",  "Stadt"};
+const char* const kGenres[] = {"Rock", "Pop", "Electronic", "Schlager", "Metal", "Jazz"};
+
+std::string word(uint64_t h) { return kWords[h % std::size(kWords)]; }
+
+// One index row; about 5,000 artists, titles of two or three words.
+pk::dbrowdata mediaRow(uint64_t i) {
+    const uint64_t h = i * 2654435761u ^ (i >> 7) * 40503u;
+    const std::string artist = "Artist " + std::to_string(h % 4999) + " " + word(h >> 5);
+    std::string title = word(h >> 9) + " " + word(h >> 13);
+    if (h % 3 == 0) title += " " + word(h >> 17);
+    const std::string album = word(h >> 21) + " " + word(h >> 25);
+    const std::string year = std::to_string(1960 + h % 64);
+    const std::string path = "/home/anna/Musik/" + artist + "/" + album + (h % 10 == 0 ? "/CD1" : "") +
+                             "/" + title + (h % 20 == 0 ? ".avi" : ".mp3");
+    const std::string sub[17] = {album, "03:47", "Version 1", "Layer 3", "Joint stereo",
+                                 "44100 Hz", "320 kBit", kGenres[h % std::size(kGenres)],
+                                 std::to_string(h % 6), h % 11 == 0 ? "Party/Auto" : "",
+                                 "12.03.2019 14:22:10", std::to_string(1 + i % 14), "", year,
+                                 "", "", ""};
+    std::string meta;
+    for (const std::string& s : sub) meta += s + '\t';
+    return {artist + " - " + title, path, "", meta};
+}
+
+void generate(const std::string& folder, uint64_t rows) {
+    std::ofstream out(folder + "searchbench.db", std::ios::binary | std::ios::trunc);
+    std::ofstream names(folder + "searchbench.txt", std::ios::binary | std::ios::trunc);
+    std::string header = pk::dbBuildHeader({true, false, false, false}, "#MEDIAINDEX", {});
+    header.replace(pk::dbformat::kDcPos, 10, pk::dbNumber10(static_cast<int64_t>(rows)));
+    out << header;
+    std::string record;
+    for (uint64_t i = 0; i < rows; ++i) {
+        const pk::dbrowdata row = mediaRow(i);
+        pk::dbBuildRecord(record, static_cast<int64_t>(i + 1), row);
+        out << '\x02' << record;
+        names << row[0] << '\n';
+    }
+}
+
+long statusKb(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::string(key).size());
+    }
+    return 0;
+}
+
+// Best of three runs of a shell command (grep), in milliseconds.
+double grepMs(const std::string& term, const std::string& file, std::string& count) {
+    double best = 1e12;
+    for (int round = 0; round < 3; ++round) {
+        const std::string cmd = "grep -c -F -i '" + term + "' '" + file + "'";
+        const auto start = Clock::now();
+        FILE* pipe = ::popen(cmd.c_str(), "r");
+        char buffer[64] = {};
+        count = std::fgets(buffer, sizeof buffer, pipe) ? buffer : "";
+        ::pclose(pipe);
+        best = std::min(best, msSince(start));
+    }
+    while (!count.empty() && count.back() == '\n') count.pop_back();
+    return best;
+}
+
+// Best of three walks, in milliseconds.
+double searchMs(pk::TDbDynGrid& index, const std::string& term, const pk::RSuchoptionen& opt,
+                int32_t& hits) {
+    double best = 1e12;
+    pk::TResultGrid result(index);
+    for (int round = 0; round < 3; ++round) {
+        result.clear();
+        const auto start = Clock::now();
+        hits = pk::suche(index, result, term, opt).treffer;
+        best = std::min(best, msSince(start));
+    }
+    return best;
+}
+
+void searches(const std::string& folder) {
+    pk::TDbDynGrid index("Backupgrid");
+    const auto start = Clock::now();
+    index.db_init(folder, {"searchbench"}, pk::kMemModeAll);
+    std::printf("loaded %lld rows in mode 9 in %.0f ms\n", static_cast<long long>(index.rowcount()),
+                msSince(start));
+    struct Case {
+        char32_t source;
+        char32_t method;
+        std::string term;
+        bool grep;
+    };
+    const std::vector<Case> cases = {
+        {U't', U'g', "artist 4711", true},   {U't', U'g', "mädchen", true},
+        {U't', U'g', "summer rain", true},   {U't', U'u', "dance", true},
+        {U't', U'o', "glück", true},         {U't', U'n', "artst 4711", false},
+        {U't', U'n', "sommernacht", false},  {U'l', U'g', "mädchen", false},
+        {U'l', U'u', "rock night", false},   {U'l', U'o', "jazz glück", false},
+        {U'l', U'n', "sommernacht", false},  {U'w', U'g', "Wertung mind.: 4", false},
+        {U'w', U'g', "Gruppe:Party", false}, {U'w', U'g', "Genre: Jazz", false},
+    };
+    for (const Case& c : cases) {
+        int32_t hits = 0;
+        const double ms = searchMs(index, c.term, {c.source, c.method, U'l', U't'}, hits);
+        std::printf("source %c method %c %-18s %7d hits %8.1f ms", char(c.source),
+                    char(c.method), ("\"" + c.term + "\"").c_str(), hits, ms);
+        if (c.grep) {
+            std::string count;
+            const double g = grepMs(c.term, folder + "searchbench.txt", count);
+            std::printf("   grep -c -F -i: %s lines %7.1f ms  ratio %.2f", count.c_str(), g, ms / g);
+        }
+        std::printf("\n");
+    }
+}
+
+void memoryInChild(const std::string& folder, uint8_t mode) {
+    std::fflush(stdout);
+    if (::fork() != 0) {
+        int status = 0;
+        ::wait(&status);
+        return;
+    }
+    const long baseKb = statusKb("VmRSS:");
+    pk::TDbDynGrid index("Backupgrid");
+    index.db_init(folder, {"searchbench"}, mode);
+    const long rssKb = statusKb("VmRSS:");
+    std::printf("mode %d: %lld rows, resident %.1f MB (%.1f bytes/row), table says %.1f MB\n", mode,
+                static_cast<long long>(index.rowcount()), (rssKb - baseKb) / 1024.0,
+                (rssKb - baseKb) * 1024.0 / double(index.rowcount()),
+                double(index.memoryBytes()) / 1048576.0);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const uint64_t rows = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1000000;
+    const std::string folder = std::string(argc > 2 ? argv[2] : "/tmp") + "/";
+    pk::initfiletypes("", "", "");
+    const auto start = Clock::now();
+    generate(folder, rows);
+    std::printf("generated %llu rows in %.0f ms\n", static_cast<unsigned long long>(rows),
+                msSince(start));
+    for (uint8_t mode : {pk::kMemModeAll, pk::kMemModeHeader}) memoryInChild(folder, mode);
+    searches(folder);
+    std::remove((folder + "searchbench.db").c_str());
+    std::remove((folder + "searchbench.txt").c_str());
+    return 0;
+}
