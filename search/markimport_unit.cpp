@@ -103,19 +103,6 @@ bool vorhanden(const std::string& datei) {
     return ::stat(datei.c_str(), &st) == 0;
 }
 
-bool berichtschreiben(const RMarkimportergebnis& r, const std::string& datei) {
-    TAnsiTextWriter writer(datei, Ansianlegen::ueberschreiben);
-    for (const std::string& zeile : markberichtzeilen(r)) {
-        writer.WriteLine(zeile);
-    }
-    if (writer.close()) {
-        return true;
-    }
-    dialogs().warning(std::string(markmsg::kNichtGespeichert) + " " + datei +
-                      std::string(kMsgBreak) + writer.error());
-    return false;
-}
-
 void berichtoeffnen(const std::string& datei, const PcbOeffnen& oeffnen) {
     if (oeffnen) {
         oeffnen(datei);
@@ -162,6 +149,23 @@ std::vector<std::string> markberichtzeilen(const RMarkimportergebnis& r) {
     return z;
 }
 
+bool markberichtschreiben(const RMarkimportergebnis& r, const std::string& datei) {
+    TAnsiTextWriter writer(datei, Ansianlegen::ueberschreiben);
+    for (const std::string& zeile : markberichtzeilen(r)) {
+        writer.WriteLine(zeile);
+    }
+    if (writer.close()) {
+        return true;
+    }
+    dialogs().warning(std::string(markmsg::kNichtGespeichert) + " " + datei +
+                      std::string(kMsgBreak) + writer.error());
+    return false;
+}
+
+std::string markberichtdatei(const std::string& dataPath) {
+    return dataPath + "/" + std::string(markmsg::kBerichtDatei);
+}
+
 bool einlesenundmarkieren(TResultGrid& liste, const RMarkimporteinstellungen& e,
                           const std::string& dataPath, const PcbMarkKnopf& knopf,
                           const PcbOeffnen& oeffnen) {
@@ -186,8 +190,8 @@ bool einlesenundmarkieren(TResultGrid& liste, const RMarkimporteinstellungen& e,
     if (!dialogs().confirmYesNo(markmsg::kBerichtFrage)) {
         return true;
     }
-    const std::string datei = dataPath + "/" + std::string(markmsg::kBerichtDatei);
-    if (berichtschreiben(r, datei)) {
+    const std::string datei = markberichtdatei(dataPath);
+    if (markberichtschreiben(r, datei)) {
         dialogs().information(std::string(markmsg::kGespeichert) + " " + datei);
         berichtoeffnen(datei, oeffnen);
     }

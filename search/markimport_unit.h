@@ -82,6 +82,10 @@ RMarkimportergebnis markimport(TResultGrid& liste, const RMarkimporteinstellunge
                                const PcbMarkKnopf& knopf = {});
 // The lines of the report file.
 std::vector<std::string> markberichtzeilen(const RMarkimportergebnis& r);
+// Writes the report (ANSI, CR LF); a failure is warned about.
+bool markberichtschreiben(const RMarkimportergebnis& r, const std::string& datei);
+// data path + "/markierungsimport.txt"
+std::string markberichtdatei(const std::string& dataPath);
 
 // "Einlesen und Markieren" with its checks, messages and report (data path + report file).
 // False when the input file is missing (the window stays open).
