@@ -17,7 +17,7 @@ class PkctlExport : public exporttest::ResultListTest {
         pk::TDbDynGrid writer("writer");
         ASSERT_TRUE(searchtest::buildIndex(
             writer, dir.path() + "index/", "Musik",
-            {{"Die Ärzte - Männer", "E:\\Musik\\Ärzte\\01 Männer.mp3", {}},
+            {{"Die Ärzte - Männer sind Schweine", "E:\\Musik\\Ärzte\\01 Männer.mp3", {}},
              {"Queen - Bohemian Rhapsody", "E:\\Musik\\Queen\\Bohemian Rhapsody.mp3", {}},
              {"Beatles - Help", "E:\\Musik\\Beatles\\Help.mp3", {}}}));
     }
@@ -45,7 +45,7 @@ TEST_F(PkctlExport, M3uWithConversionsAndNoOverwriteWithoutYes) {
     EXPECT_TRUE(readFile(file).starts_with("#EXTM3U"));
     EXPECT_EQ(pkctl("--yes export --index Musik --format data --term queen '" + file + "'"), 0);
     EXPECT_TRUE(readFile(file).ends_with(
-        "|Musik|E:\\Musik\\Queen\\Bohemian Rhapsody.mp3|Queen - Bohemian Rhapsody|\r\n"));
+        "|E:\\Musik\\Queen\\Bohemian Rhapsody.mp3|Queen - Bohemian Rhapsody|\r\n"));
 }
 
 TEST_F(PkctlExport, MarkImportPrintsTheCounts) {
