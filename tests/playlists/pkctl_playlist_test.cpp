@@ -1,0 +1,86 @@
+// End to end: the built pkctl binary on the default playlist and on M3U files.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "../app/config/temp_folder.h"
+#include "playlist_fakes.h"
+
+namespace {
+
+using pk::testing::playlistData;
+using pk::testing::readBytes;
+
+struct Result {
+    int status = -1;
+    std::string out;
+};
+
+class PkctlPlaylist : public ::testing::Test {
+  protected:
+    // Arguments already quoted for the shell; standard error is dropped.
+    Result pkctl(const std::string& args) {
+        Result result;
+        const std::string command = std::string(PKCTL_PATH) + " --data-path '" + dir.path() + "' " +
+                                    args + " 2>/dev/null </dev/null";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        std::array<char, 4096> buffer{};
+        for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+            result.out.append(buffer.data(), n);
+        }
+        const int status = ::pclose(pipe);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+    std::string quoted(const std::string& path) { return "'" + path + "'"; }
+
+    pk::testing::TempFolder dir;
+};
+
+TEST_F(PkctlPlaylist, AddShowRemoveOnTheDefaultPlaylist) {
+    EXPECT_EQ(pkctl("playlist show").out, "0 Dat.\n");
+    EXPECT_EQ(pkctl("playlist add " + quoted(playlistData("windows_ansi.m3u"))).status, 0);
+    EXPECT_EQ(pkctl("playlist add --at 0 " + quoted(playlistData("Müller_Ärger.mp3"))).status, 0);
+    const Result shown = pkctl("playlist show");
+    EXPECT_EQ(shown.out.rfind("0\tMüller - Ärger\t", 0), 0u) << shown.out;
+    EXPECT_NE(shown.out.find("1\tMüller - Über den Wolken\t3:12¿128 kBit\tE:\\Musik\\Müller\\"),
+              std::string::npos)
+        << shown.out;
+    EXPECT_NE(shown.out.find("6 Dat.\n"), std::string::npos);
+    EXPECT_EQ(pkctl("playlist remove 0 2").status, 0);
+    const std::string saved = readBytes(dir.file("UserPlaylists/Default.m3u"));
+    EXPECT_EQ(saved.rfind("#EXTM3U\r\n#EXTINF:0,M\xFCller - \xDC\x62\x65r den Wolken | 3:12", 0),
+              0u)
+        << saved;
+    EXPECT_EQ(saved.find("Schrei"), std::string::npos);
+}
+
+TEST_F(PkctlPlaylist, ImportAndExportFiles) {
+    const std::string list = quoted(dir.file("liste.m3u"));
+    EXPECT_EQ(pkctl("playlist --list " + list + " import " + quoted(playlistData("bpm.grp"))).out,
+              "1 Dat.\n");
+    EXPECT_EQ(pkctl("playlist --list " + list + " import --mode utf8 --preset squeezebox " +
+                    quoted(playlistData("squeezebox.m3u")))
+                  .out,
+              "3 Dat.\n");
+    EXPECT_EQ(pkctl("playlist --list " + list + " export --preset squeezebox " +
+                    quoted(dir.file("out.m3u")))
+                  .status,
+              0);
+    const std::string out = readBytes(dir.file("out.m3u"));
+    EXPECT_EQ(out.rfind("\xEF\xBB\xBF#CURTRACK 0\r\n#EXTM3U\r\n#EXTURL:file:///media/usb0/Musik/"
+                        "M%C3%BCller.mp3\r\n#EXTINF:0,Müller\r\n/media/usb0/Musik/Müller.mp3\r\n",
+                        0),
+              0u)
+        << out;
+    // An existing output is kept without --yes.
+    EXPECT_NE(pkctl("playlist --list " + list + " export " + quoted(dir.file("out.m3u"))).status,
+              0);
+    EXPECT_EQ(readBytes(dir.file("out.m3u")), out);
+    EXPECT_NE(pkctl("playlist --list " + quoted(playlistData("no_header.m3u")) + " show").status,
+              0);
+}
+
+}  // namespace
