@@ -4,9 +4,11 @@
 
 #include "cli/cue_command.h"
 #include "cli/db_command.h"
+#include "cli/export_command.h"
 #include "cli/player_command.h"
 #include "cli/playlist_command.h"
 #include "cli/index_command.h"
+#include "cli/markimport_command.h"
 #include "cli/search_command.h"
 #include "cli/stream_command.h"
 #include "cli/tags_command.h"
@@ -26,6 +28,8 @@ void registerCommandGroups(CLI::App& app, GlobalOptions& global, int& exitCode)
     addPlayerCommands(app, exitCode);
     addSearchCommands(app, global, exitCode);
     addIndexCommands(app, global, exitCode);
+    addExportCommand(app, global, exitCode);
+    addMarkImportCommand(app, global, exitCode);
     addPlaylistCommands(app, global, exitCode);
 }
 
