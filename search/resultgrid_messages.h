@@ -38,3 +38,27 @@ inline constexpr std::string_view kTraceBox = "Zusatzinformationsbox laden für:
 inline constexpr size_t kLabelBreite = 15;
 
 }  // namespace pk::rgmsg
+
+namespace pk::rgmsg {
+
+// Edit loop.
+inline constexpr std::string_view kTraceThreadStop = "Thread 01:1 stoppen";
+inline constexpr std::string_view kTraceMedieninfo = "Medieninformationen";
+inline constexpr std::string_view kTraceDateiInfo = "DateiInfo: ";
+inline constexpr std::string_view kNichtAuffindbar = "Datei nicht auffindbar!";
+inline constexpr std::string_view kSchreibfehler =
+    "Daten konnten im Index nicht geändert werden! (schreiben)";
+inline constexpr std::string_view kLesefehler =
+    "Daten konnten im Index nicht geändert werden! (lesen)";
+inline constexpr std::string_view kMarkiertFrage =
+    "Sie haben %d Dateien markiert, wollen Sie die Bewertung/Gruppe für diese Dateien "
+    "übernehmen?";
+inline constexpr std::string_view kZusammenfuehren1 =
+    "Wollen Sie die neuen Gruppen/Wertung mit den ggf. bereits zugeordneten zusammenführen?";
+inline constexpr std::string_view kZusammenfuehren2 =
+    "(Gruppen hizunfügen, Wertung nur ggf. erhöhen)";
+inline constexpr std::string_view kZusammenfuehren3 =
+    "Bei Auswahl \"Nein\" werden ggf. zugeordnete Gruppen gelöscht und die Wertung "
+    "überschrieben!";
+
+}  // namespace pk::rgmsg
