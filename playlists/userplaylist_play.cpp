@@ -66,11 +66,10 @@ void TUserPlaylist::prevnext(int direction) {
 
 void TUserPlaylist::vorhoeren() {
     int32_t r = 0;
-    if (!currententry(r)) {
+    if (!fileaction(r)) {
         return;
     }
     if (fhost) {
-        fhost->stopinfothread();
         fhost->monitoroff();
     }
     if (player()) {
@@ -85,11 +84,8 @@ void TUserPlaylist::vorhoeren() {
 
 void TUserPlaylist::dateiinfo() {
     int32_t r = 0;
-    if (!currententry(r)) {
+    if (!fileaction(r)) {
         return;
-    }
-    if (fhost) {
-        fhost->stopinfothread();
     }
     trace(plmsg::kTraceInfo);
     const std::string file = path(r);

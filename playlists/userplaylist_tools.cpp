@@ -61,11 +61,8 @@ void TUserPlaylist::upsuche() {
 
 void TUserPlaylist::copyall() {
     int32_t r = 0;
-    if (!currententry(r)) {
+    if (!fileaction(r)) {
         return;
-    }
-    if (fhost) {
-        fhost->stopinfothread();
     }
     trace(plmsg::kTraceCopy);
     const std::string chosen = dialogs().chooseFolder(plmsg::kChooseFolder, flastfolder);

@@ -178,4 +178,14 @@ bool TUserPlaylist::currententry(int32_t& r) const {
     return false;
 }
 
+bool TUserPlaylist::fileaction(int32_t& r) {
+    if (!currententry(r)) {
+        return false;
+    }
+    if (fhost) {
+        fhost->stopinfothread();
+    }
+    return true;
+}
+
 }  // namespace pk

@@ -110,6 +110,8 @@ class TUserPlaylist {
 
   private:
     bool currententry(int32_t& r) const;
+    // The current entry for an action on its file, with the information thread stopped.
+    bool fileaction(int32_t& r);
     void addrow(const RM3uEntry& entry, int32_t r);
     void moverows(int32_t from, int32_t to);
     TLoadResult readfile(const std::string& file);
