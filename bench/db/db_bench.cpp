@@ -29,10 +29,10 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// CPU seconds of this process (user + system): steady on a machine busy with other work.
-double cpuSeconds() {
+// CPU seconds of this process (user + system): steadier on a machine busy with other work.
+double cpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec ts{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    ::clock_gettime(clock, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
@@ -96,24 +96,42 @@ void generate(const std::string& file, uint64_t rows) {
     }
 }
 
-// Seconds to read the whole file through 1 MiB reads (best of three: page cache).
-double readFileSeconds(const std::string& file, uint64_t& bytes, double& cpu) {
-    double best = 1e9;
-    cpu = 1e9;
+// What reading the file's bytes costs: through 1 MiB reads into one reused buffer, and into
+// new memory as big as the file (what holding its bytes costs at least). Best of three.
+struct RawRead {
+    uint64_t bytes = 0;
+    double seconds = 1e9;
+    double cpu = 1e9;
+    double freshSeconds = 1e9;
+    double freshCpu = 1e9;
+};
+
+void readFile(const std::string& file, bool fresh, RawRead& raw) {
     auto buffer = std::make_unique<char[]>(1 << 20);
+    double& best = fresh ? raw.freshSeconds : raw.seconds;
+    double& bestCpu = fresh ? raw.freshCpu : raw.cpu;
     for (int round = 0; round < 3; ++round) {
         int fd = ::open(file.c_str(), O_RDONLY);
         auto start = Clock::now();
         double cpuStart = cpuSeconds();
-        bytes = 0;
-        for (ssize_t n; (n = ::read(fd, buffer.get(), 1 << 20)) > 0;) {
-            bytes += static_cast<uint64_t>(n);
+        std::unique_ptr<char[]> whole;
+        if (fresh) {
+            whole = std::make_unique_for_overwrite<char[]>(raw.bytes);
+        }
+        uint64_t got = 0;
+        for (;;) {
+            size_t want = fresh ? std::min<uint64_t>(1 << 20, raw.bytes - got) : 1 << 20;
+            ssize_t n = ::read(fd, fresh ? whole.get() + got : buffer.get(), want);
+            if (n <= 0) {
+                break;
+            }
+            got += static_cast<uint64_t>(n);
         }
         best = std::min(best, secondsSince(start));
-        cpu = std::min(cpu, cpuSeconds() - cpuStart);
+        bestCpu = std::min(bestCpu, cpuSeconds() - cpuStart);
+        raw.bytes = got;
         ::close(fd);
     }
-    return best;
 }
 
 long statusKb(const char* key) {
@@ -127,8 +145,7 @@ long statusKb(const char* key) {
     return 0;
 }
 
-void loadInChild(const std::string& folder, uint8_t mode, uint64_t rows, uint64_t bytes, double raw,
-                 double rawCpu) {
+void loadInChild(const std::string& folder, uint8_t mode, uint64_t rows, const RawRead& raw) {
     std::fflush(stdout);
     pid_t pid = ::fork();
     if (pid != 0) {
@@ -139,17 +156,22 @@ void loadInChild(const std::string& folder, uint8_t mode, uint64_t rows, uint64_
     long baseKb = statusKb("VmRSS:");
     auto start = Clock::now();
     double cpuStart = cpuSeconds();
+    double ownStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     pk::TDbDynGrid grid("Backupgrid");
     bool ok = grid.db_init(folder, {"bench"}, mode);
     double seconds = secondsSince(start);
     double cpu = cpuSeconds() - cpuStart;
+    // Big files are read ahead on a second thread: this thread's share is the other part.
+    double own = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - ownStart;
     long peakKb = statusKb("VmHWM:");
     std::printf(
-        "mode %d: %s %lld rows in %.3f s (cpu %.3f s) = %.0f rows/s, %.0f MB/s, %.2f x raw "
-        "read (cpu %.2f x); peak memory %.1f bytes/row (table says %.1f bytes/row)\n",
-        mode, ok ? "loaded" : "FAILED", static_cast<long long>(grid.rowcount()), seconds, cpu,
-        rows / seconds, bytes / seconds / 1e6, seconds / raw, cpu / rawCpu,
-        (peakKb - baseKb) * 1024.0 / rows, double(grid.memoryBytes()) / rows);
+        "mode %d: %s %lld rows in %.3f s (cpu %.3f s, %.3f s of it on the loading thread) = "
+        "%.0f rows/s, %.0f MB/s, %.2f x raw read (cpu %.2f x), %.2f x read into fresh memory "
+        "(cpu %.2f x); peak memory %.1f bytes/row (table says %.1f bytes/row)\n",
+        mode, ok ? "loaded" : "FAILED", static_cast<long long>(grid.rowcount()), seconds, cpu, own,
+        rows / seconds, raw.bytes / seconds / 1e6, seconds / raw.seconds, cpu / raw.cpu,
+        seconds / raw.freshSeconds, cpu / raw.freshCpu, (peakKb - baseKb) * 1024.0 / rows,
+        double(grid.memoryBytes()) / rows);
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -185,13 +207,16 @@ int main(int argc, char** argv) {
     generate(file, rows);
     std::printf("generated %s with %llu rows in %.1f s\n", file.c_str(),
                 static_cast<unsigned long long>(rows), secondsSince(start));
-    uint64_t bytes = 0;
-    double rawCpu = 0;
-    double raw = readFileSeconds(file, bytes, rawCpu);
-    std::printf("raw read from page cache: %.1f MB in %.3f s (cpu %.3f s) = %.0f MB/s\n",
-                bytes / 1e6, raw, rawCpu, bytes / raw / 1e6);
+    RawRead raw;
+    readFile(file, false, raw);
+    readFile(file, true, raw);
+    std::printf(
+        "raw read from page cache: %.1f MB in %.3f s (cpu %.3f s) = %.0f MB/s; into fresh "
+        "memory %.3f s (cpu %.3f s)\n",
+        raw.bytes / 1e6, raw.seconds, raw.cpu, raw.bytes / raw.seconds / 1e6, raw.freshSeconds,
+        raw.freshCpu);
     for (uint8_t mode : {pk::kMemModeAll, pk::kMemModeHeader, pk::kMemModeNone}) {
-        loadInChild(folder, mode, rows, bytes, raw, rawCpu);
+        loadInChild(folder, mode, rows, raw);
     }
     addrows(folder, std::min<uint64_t>(rows, 100000));
     if (!(argc > 3 && std::string(argv[3]) == "keep")) {

@@ -1,9 +1,8 @@
 #include "_ShareIntern/units/db/dbblockreader.h"
 
 #include <algorithm>
+#include <memory>
 #include <system_error>
-
-#include "_ShareIntern/units/db/dbloadblock.h"
 
 namespace pk {
 
@@ -116,7 +115,7 @@ TDbSharedBlock TDbBlockReader::takeBlock(size_t size) {
             return block;
         }
     }
-    return dbNewLoadBlock(size);
+    return {std::make_shared_for_overwrite<char[]>(size), size};
 }
 
 }  // namespace pk

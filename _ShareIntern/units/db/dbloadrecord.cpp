@@ -19,21 +19,19 @@ bool readUsualHead(std::string_view head, int64_t& position, int64_t& flag) {
         return false;
     }
     int64_t value = 0;
-    for (size_t i = 0; i <= kNumberWidth + 1; ++i) {
+    for (size_t i = 0; i < kNumberWidth; ++i) {
         auto digit = static_cast<unsigned>(static_cast<unsigned char>(head[i]) - '0');
-        if (i == kNumberWidth) {
-            continue;
-        }
         if (digit > 9) {
             return false;
         }
-        if (i < kNumberWidth) {
-            value = value * 10 + digit;
-        } else {
-            flag = digit;
-        }
+        value = value * 10 + digit;
+    }
+    auto last = static_cast<unsigned>(static_cast<unsigned char>(head.back()) - '0');
+    if (last > 9) {
+        return false;
     }
     position = value;
+    flag = last;
     return true;
 }
 
