@@ -40,6 +40,20 @@ void TResultGrid::addhit(int64_t indexrow, std::string_view name) {
     fgrid.setrowcount(r + 2);
 }
 
+void TResultGrid::addhits(const std::vector<int64_t>& indexrows,
+                          const std::vector<std::string_view>& names) {
+    const int32_t first = fgrid.rowcount() - 1;
+    fgrid.setrowcount(first + 1 + static_cast<int32_t>(indexrows.size()));
+    std::string text(kUnmarkedPrefix);
+    for (size_t i = 0; i < indexrows.size(); ++i) {
+        const int32_t r = first + static_cast<int32_t>(i);
+        text.resize(kUnmarkedPrefix.size());
+        text.append(names[i]);
+        fgrid.setcell(kRgColText, r, text);
+        fgrid.setcell(kRgColRef, r, std::to_string(indexrows[i]));
+    }
+}
+
 void TResultGrid::removetrailingempty() {
     if (fgrid.rowcount() >= 2) {
         fgrid.setrowcount(fgrid.rowcount() - 1);

@@ -59,6 +59,8 @@ class TResultGrid {
 
     // Hits of a search: written into the trailing empty row, then a new empty row follows.
     void addhit(int64_t indexrow, std::string_view name);
+    // Several hits at once (one row count change), in order.
+    void addhits(const std::vector<int64_t>& indexrows, const std::vector<std::string_view>& names);
     void removetrailingempty();
 
     // Row operations; each warns ("Interner Fehler: ...") and fails on a bad reference.

@@ -3,6 +3,9 @@
 
 #include <string.h>
 
+#include <array>
+#include <cstring>
+
 #include "media/filetype_unit.h"
 #include "platform/textrules.h"
 
@@ -64,6 +67,8 @@ bool contains(std::string_view x, std::string_view word) {
     return ::memmem(x.data(), x.size(), word.data(), word.size()) != nullptr;
 }
 
+}  // namespace
+
 // Every word must occur; each occurrence found is blotted out with "¿" so it serves one word.
 bool jedeswort(const RSuchplan& plan, std::string& x) {
     for (const std::string& wort : plan.worte) {
@@ -79,6 +84,8 @@ bool jedeswort(const RSuchplan& plan, std::string& x) {
     }
     return true;
 }
+
+namespace {
 
 bool einwort(const RSuchplan& plan, std::string_view x) {
     for (const std::string& wort : plan.worte) {
@@ -97,9 +104,70 @@ void albumkeyAppend(std::string& x, const RZeile& z, char32_t modus) {
     }
 }
 
+}  // namespace
+
+namespace {
+
+constexpr uint64_t kOnes = 0x0101010101010101ULL;
+constexpr uint64_t kHigh = kOnes * 0x80;
+
+// Eight ASCII bytes at once: a-z lose their 0x20 bit.
+uint64_t upperAscii8(uint64_t w) {
+    const uint64_t geA = w + kOnes * (0x80 - 'a');
+    const uint64_t gtZ = w + kOnes * (0x80 - 'z' - 1);
+    return w - (((geA & ~gtZ) & kHigh) >> 2);
+}
+
+}  // namespace
+
+// The system's upper-casing (a-z, ä, ö, ü) appended on UTF-8 bytes, eight ASCII bytes a step.
+void appendUpper(std::string& out, std::string_view text) {
+    static constexpr std::array<char, 256> kUpper = [] {
+        std::array<char, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[c] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        return t;
+    }();
+    const size_t base = out.size();
+    out.resize(base + text.size());
+    char* o = out.data() + base;
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n) {
+        uint64_t w = 0;
+        if (i + 8 <= n && (std::memcpy(&w, in + i, 8), (w & kHigh) == 0)) {
+            w = upperAscii8(w);
+            std::memcpy(o + i, &w, 8);
+            i += 8;
+            continue;
+        }
+        o[i] = kUpper[in[i]];
+        if (in[i] == 0xC3 && i + 1 < n &&
+            (in[i + 1] == 0xA4 || in[i + 1] == 0xB6 || in[i + 1] == 0xBC)) {
+            o[i + 1] = static_cast<char>(in[i + 1] - 0x20);  // ä ö ü
+            ++i;
+        }
+        ++i;
+    }
+}
+
+// The n-th TAB-separated part, trimmed, as getsubfield reads it.
+std::string_view subfieldView(std::string_view meta, int64_t n) {
+    size_t start = 0;
+    for (int64_t i = 1; start < meta.size(); ++i) {
+        const size_t tab = std::min(meta.find('\t', start), meta.size());
+        if (i == n) {
+            return trimView(meta.substr(start, tab - start));
+        }
+        start = tab + 1;
+    }
+    return {};
+}
+
 // " " + Q + upper-cased comparison text + Q + " ".
 void vergleichstext(const RSuchplan& plan, const RZeile& z, std::string& x) {
-    x.assign(" \"");
+    x += " \"";
     switch (plan.opt.quelle) {
         case U't':
             appendUpper(x, z.name);
@@ -125,37 +193,6 @@ void vergleichstext(const RSuchplan& plan, const RZeile& z, std::string& x) {
     x += "\" ";
 }
 
-}  // namespace
-
-void appendUpper(std::string& out, std::string_view text) {
-    const size_t base = out.size();
-    out.append(text);
-    for (size_t i = base; i < out.size(); ++i) {
-        const auto c = static_cast<unsigned char>(out[i]);
-        if (c >= 'a' && c <= 'z') {
-            out[i] = static_cast<char>(c - 32);
-        } else if (c == 0xC3 && i + 1 < out.size()) {
-            const auto d = static_cast<unsigned char>(out[i + 1]);
-            if (d == 0xA4 || d == 0xB6 || d == 0xBC) {
-                out[++i] = static_cast<char>(d - 0x20);
-            }
-        }
-    }
-}
-
-// The n-th TAB-separated part, trimmed, as getsubfield reads it.
-std::string_view subfieldView(std::string_view meta, int64_t n) {
-    size_t start = 0;
-    for (int64_t i = 1; start < meta.size(); ++i) {
-        const size_t tab = std::min(meta.find('\t', start), meta.size());
-        if (i == n) {
-            return trimView(meta.substr(start, tab - start));
-        }
-        start = tab + 1;
-    }
-    return {};
-}
-
 RSuchplan suchplan(const std::string& eingabe, const RSuchoptionen& opt) {
     RSuchplan plan;
     plan.opt = opt;
@@ -178,6 +215,7 @@ int32_t treffer(const RSuchplan& plan, const RZeile& zeile, std::string& x) {
     if (plan.alle) {
         return 1;
     }
+    x.clear();
     vergleichstext(plan, zeile, x);
     switch (plan.opt.verfahren) {
         case U'g':

@@ -37,6 +37,10 @@ struct RZeile {
 };
 
 RSuchplan suchplan(const std::string& eingabe, const RSuchoptionen& opt);
+// Appends " " + Q + the upper-cased comparison text of the row + Q + " ".
+void vergleichstext(const RSuchplan& plan, const RZeile& zeile, std::string& x);
+// Whether one occurrence of each word can be found, each blotted out once found.
+bool jedeswort(const RSuchplan& plan, std::string& x);
 // How often the row is a hit (0 none; the group filter may give more than one).
 int32_t treffer(const RSuchplan& plan, const RZeile& zeile, std::string& puffer);
 // Whether the file kind of the path is admitted.

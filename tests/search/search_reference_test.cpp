@@ -7,6 +7,7 @@
 #include "platform/encodings.h"
 #include "platform/textrules.h"
 #include "search/resultgrid_unit.h"
+#include "search/search_plan.h"
 #include "search/search_unit.h"
 #include "search_test_util.h"
 
@@ -159,6 +160,20 @@ TEST_F(SearchTest, SameHitsAsThePlainRules) {
                 got.push_back(std::stoll(result.grid().getcell(2, r)));
         }
         EXPECT_EQ(got, expected) << "term \"" << term << "\" method " << char(method);
+    }
+}
+
+// The fast upper-casing gives the system's upper-casing on any bytes, also broken UTF-8.
+TEST(SearchUpper, SameAsTheSystemRule) {
+    std::mt19937 rng(42);
+    const std::string bytes = "azAZ09 ä\xC3\xB6\xC3\xBC\xC3\xC3\xA4\x80\xFF\xA4";
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        for (size_t n = rng() % 40; n > 0; --n)
+            text += bytes[rng() % bytes.size()];
+        std::string out = "x";
+        pk::appendUpper(out, text);
+        EXPECT_EQ(out, "x" + pk::upperSystem(text));
     }
 }
 

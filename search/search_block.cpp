@@ -1,0 +1,80 @@
+// Block-wise matching: one buffer holds the comparison texts of a block of rows, each after a
+// line feed; a term without one cannot match across two rows.
+#include "search/search_block.h"
+
+#include <string.h>
+
+#include <algorithm>
+
+namespace pk {
+
+bool TSuchblock::moeglich(const RSuchplan& plan) {
+    const bool methode =
+        plan.opt.verfahren == U'g' || plan.opt.verfahren == U'u' || plan.opt.verfahren == U'o';
+    return plan.opt.quelle != U'w' && !plan.alle && methode &&
+           plan.S.find(kTrenner) == std::string::npos;
+}
+
+void TSuchblock::beginnen(const RSuchplan& plan) {
+    fplan = &plan;
+    fpuffer.clear();
+    fanfang.clear();
+}
+
+void TSuchblock::zeile(const RZeile& zeile) {
+    fanfang.push_back(static_cast<uint32_t>(fpuffer.size()));
+    fpuffer += kTrenner;
+    vergleichstext(*fplan, zeile, fpuffer);
+}
+
+void TSuchblock::leer() {
+    fanfang.push_back(static_cast<uint32_t>(fpuffer.size()));
+}
+
+int64_t TSuchblock::zeileBei(size_t pos) const {
+    const auto it = std::upper_bound(fanfang.begin(), fanfang.end(), pos);
+    return (it - fanfang.begin()) - 1;
+}
+
+void TSuchblock::suchen(const std::string& wort, std::vector<uint8_t>& gefunden) const {
+    const char* anfang = fpuffer.data();
+    const char* ende = anfang + fpuffer.size();
+    for (const char* p = anfang; p < ende;) {
+        const void* hit = ::memmem(p, static_cast<size_t>(ende - p), wort.data(), wort.size());
+        if (hit == nullptr) {
+            return;
+        }
+        const int64_t r = zeileBei(static_cast<size_t>(static_cast<const char*>(hit) - anfang));
+        gefunden[static_cast<size_t>(r)] = 1;
+        const size_t next = static_cast<size_t>(r) + 1;
+        p = anfang + (next < fanfang.size() ? fanfang[next] : fpuffer.size());
+    }
+}
+
+void TSuchblock::treffer(std::vector<int32_t>& anzahl, std::string& puffer) const {
+    std::vector<uint8_t> gefunden(fanfang.size(), 0);
+    const RSuchplan& plan = *fplan;
+    if (plan.opt.verfahren == U'g') {
+        suchen(plan.S, gefunden);
+    } else if (plan.opt.verfahren == U'o') {
+        for (const std::string& wort : plan.worte)
+            suchen(wort, gefunden);
+    } else if (!plan.worte.empty()) {
+        suchen(plan.worte.front(), gefunden);  // every hit has the first word
+    } else {
+        std::fill(gefunden.begin(), gefunden.end(), 1);  // no words: every text passes
+    }
+    for (size_t i = 0; i < fanfang.size(); ++i) {
+        if (!gefunden[i] || anzahl[i] < 0)
+            continue;  // rows judged elsewhere stay as they are
+        if (plan.opt.verfahren == U'u' && plan.worte.size() > 1) {
+            const size_t ende = i + 1 < fanfang.size() ? fanfang[i + 1] : fpuffer.size();
+            puffer.assign(fpuffer, fanfang[i] + 1, ende - fanfang[i] - 1);
+            if (!jedeswort(plan, puffer))
+                continue;
+        }
+        anzahl[i] += 1;
+    }
+}
+
+}  // namespace pk

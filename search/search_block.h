@@ -1,0 +1,35 @@
+#pragma once
+// The comparison texts of a block of rows in one buffer, so the exact, every-word and any-word
+// methods search the whole block at once instead of row by row.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "search/search_plan.h"
+
+namespace pk {
+
+class TSuchblock {
+  public:
+    // Whether the plan's method can run on a block (otherwise rows are judged one by one).
+    static bool moeglich(const RSuchplan& plan);
+
+    void beginnen(const RSuchplan& plan);
+    void zeile(const RZeile& zeile);  // the next row's comparison text
+    void leer();                      // the next row is judged elsewhere
+    // Adds 1 to `anzahl` of every row that is a hit.
+    void treffer(std::vector<int32_t>& anzahl, std::string& puffer) const;
+
+  private:
+    int64_t zeileBei(size_t pos) const;
+    // Rows containing the word: their flags in `gefunden` are set.
+    void suchen(const std::string& wort, std::vector<uint8_t>& gefunden) const;
+
+    static constexpr char kTrenner = '\n';
+
+    const RSuchplan* fplan = nullptr;
+    std::string fpuffer;
+    std::vector<uint32_t> fanfang;  // start of each row's text in the buffer
+};
+
+}  // namespace pk
