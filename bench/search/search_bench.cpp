@@ -4,6 +4,7 @@
 // modes 9 and 5 (each in a fresh process).
 //
 //   search_bench [rows=1000000] [folder=/tmp]
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,34 +27,66 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// CPU milliseconds of this process, and of its finished children (grep): steady on a machine
+// busy with other work, where wall time is not.
+double cpuMs() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+double childCpuMs() {
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-const char* const kWords[] = {"Liebe", "Nacht",  "Sommer", "Road",  "Blue",  "Himmel", "Tanz",
-                              "Fire",  "Zeit",   "Heart",  "Straße", "Dream", "Mädchen", "Rain",
-                              "Dance", "Glück",  "Summer", "Night", "Über",  "Stadt"};
+const char* const kWords[] = {"Liebe", "Nacht", "Sommer", "Road",   "Blue",  "Himmel",  "Tanz",
+                              "Fire",  "Zeit",  "Heart",  "Straße", "Dream", "Mädchen", "Rain",
+                              "Dance", "Glück", "Summer", "Night",  "Über",  "Stadt"};
 const char* const kGenres[] = {"Rock", "Pop", "Electronic", "Schlager", "Metal", "Jazz"};
 
-std::string word(uint64_t h) { return kWords[h % std::size(kWords)]; }
+std::string word(uint64_t h) {
+    return kWords[h % std::size(kWords)];
+}
 
 // One index row; about 5,000 artists, titles of two or three words.
 pk::dbrowdata mediaRow(uint64_t i) {
     const uint64_t h = i * 2654435761u ^ (i >> 7) * 40503u;
     const std::string artist = "Artist " + std::to_string(h % 4999) + " " + word(h >> 5);
     std::string title = word(h >> 9) + " " + word(h >> 13);
-    if (h % 3 == 0) title += " " + word(h >> 17);
+    if (h % 3 == 0)
+        title += " " + word(h >> 17);
     const std::string album = word(h >> 21) + " " + word(h >> 25);
     const std::string year = std::to_string(1960 + h % 64);
-    const std::string path = "/home/anna/Musik/" + artist + "/" + album + (h % 10 == 0 ? "/CD1" : "") +
-                             "/" + title + (h % 20 == 0 ? ".avi" : ".mp3");
-    const std::string sub[17] = {album, "03:47", "Version 1", "Layer 3", "Joint stereo",
-                                 "44100 Hz", "320 kBit", kGenres[h % std::size(kGenres)],
-                                 std::to_string(h % 6), h % 11 == 0 ? "Party/Auto" : "",
-                                 "12.03.2019 14:22:10", std::to_string(1 + i % 14), "", year,
-                                 "", "", ""};
+    const std::string path = "/home/anna/Musik/" + artist + "/" + album +
+                             (h % 10 == 0 ? "/CD1" : "") + "/" + title +
+                             (h % 20 == 0 ? ".avi" : ".mp3");
+    const std::string sub[17] = {album,
+                                 "03:47",
+                                 "Version 1",
+                                 "Layer 3",
+                                 "Joint stereo",
+                                 "44100 Hz",
+                                 "320 kBit",
+                                 kGenres[h % std::size(kGenres)],
+                                 std::to_string(h % 6),
+                                 h % 11 == 0 ? "Party/Auto" : "",
+                                 "12.03.2019 14:22:10",
+                                 std::to_string(1 + i % 14),
+                                 "",
+                                 year,
+                                 "",
+                                 "",
+                                 ""};
     std::string meta;
-    for (const std::string& s : sub) meta += s + '\t';
+    for (const std::string& s : sub)
+        meta += s + '\t';
     return {artist + " - " + title, path, "", meta};
 }
 
@@ -76,37 +109,39 @@ long statusKb(const char* key) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::string(key).size());
+        if (line.rfind(key, 0) == 0)
+            return std::atol(line.c_str() + std::string(key).size());
     }
     return 0;
 }
 
-// Best of three runs of a shell command (grep), in milliseconds.
+// Best of three runs of grep (through sh), in CPU milliseconds.
 double grepMs(const std::string& term, const std::string& file, std::string& count) {
     double best = 1e12;
     for (int round = 0; round < 3; ++round) {
         const std::string cmd = "grep -c -F -i '" + term + "' '" + file + "'";
-        const auto start = Clock::now();
+        const double start = childCpuMs();
         FILE* pipe = ::popen(cmd.c_str(), "r");
         char buffer[64] = {};
         count = std::fgets(buffer, sizeof buffer, pipe) ? buffer : "";
         ::pclose(pipe);
-        best = std::min(best, msSince(start));
+        best = std::min(best, childCpuMs() - start);
     }
-    while (!count.empty() && count.back() == '\n') count.pop_back();
+    while (!count.empty() && count.back() == '\n')
+        count.pop_back();
     return best;
 }
 
-// Best of three walks, in milliseconds.
+// Best of three walks, in CPU milliseconds.
 double searchMs(pk::TDbDynGrid& index, const std::string& term, const pk::RSuchoptionen& opt,
                 int32_t& hits) {
     double best = 1e12;
     pk::TResultGrid result(index);
     for (int round = 0; round < 3; ++round) {
         result.clear();
-        const auto start = Clock::now();
+        const double start = cpuMs();
         hits = pk::suche(index, result, term, opt).treffer;
-        best = std::min(best, msSince(start));
+        best = std::min(best, cpuMs() - start);
     }
     return best;
 }
@@ -135,12 +170,13 @@ void searches(const std::string& folder) {
     for (const Case& c : cases) {
         int32_t hits = 0;
         const double ms = searchMs(index, c.term, {c.source, c.method, U'l', U't'}, hits);
-        std::printf("source %c method %c %-18s %7d hits %8.1f ms", char(c.source),
+        std::printf("source %c method %c %-18s %7d hits %8.1f ms cpu", char(c.source),
                     char(c.method), ("\"" + c.term + "\"").c_str(), hits, ms);
         if (c.grep) {
             std::string count;
             const double g = grepMs(c.term, folder + "searchbench.txt", count);
-            std::printf("   grep -c -F -i: %s lines %7.1f ms  ratio %.2f", count.c_str(), g, ms / g);
+            std::printf("   grep -c -F -i: %s lines %7.1f ms cpu  ratio %.2f", count.c_str(), g,
+                        ms / g);
         }
         std::printf("\n");
     }
@@ -175,7 +211,8 @@ int main(int argc, char** argv) {
     generate(folder, rows);
     std::printf("generated %llu rows in %.0f ms\n", static_cast<unsigned long long>(rows),
                 msSince(start));
-    for (uint8_t mode : {pk::kMemModeAll, pk::kMemModeHeader}) memoryInChild(folder, mode);
+    for (uint8_t mode : {pk::kMemModeAll, pk::kMemModeHeader})
+        memoryInChild(folder, mode);
     searches(folder);
     std::remove((folder + "searchbench.db").c_str());
     std::remove((folder + "searchbench.txt").c_str());
