@@ -52,3 +52,17 @@ function(pk_check_logic_targets_without_qt)
     endif()
   endforeach()
 endfunction()
+
+# pk_subsystem_library(NAME DEPS...): the logic library of a subsystem folder made of every .cpp
+# directly in it; its widgets, when built, live in ui/. No sources yet: no target.
+function(pk_subsystem_library name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  pk_logic_library(${name} ${sources})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  if(PK_BUILD_GUI AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/ui/CMakeLists.txt)
+    add_subdirectory(ui)
+  endif()
+endfunction()
