@@ -5,10 +5,10 @@
 #include "cli/cue_command.h"
 #include "cli/db_command.h"
 #include "cli/export_command.h"
-#include "cli/player_command.h"
-#include "cli/playlist_command.h"
 #include "cli/index_command.h"
 #include "cli/markimport_command.h"
+#include "cli/player_command.h"
+#include "cli/playlist_command.h"
 #include "cli/search_command.h"
 #include "cli/stream_command.h"
 #include "cli/tags_command.h"
@@ -17,8 +17,7 @@
 
 namespace pkctl {
 
-void registerCommandGroups(CLI::App& app, GlobalOptions& global, int& exitCode)
-{
+void registerCommandGroups(CLI::App& app, GlobalOptions& global, int& exitCode) {
     addVersionCommand(app, exitCode);
     addStreamCommands(app, global, exitCode);
     addCueCommands(app, global, exitCode);

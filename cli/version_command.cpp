@@ -8,8 +8,7 @@
 
 namespace pkctl {
 
-void addVersionCommand(CLI::App& app, int& exitCode)
-{
+void addVersionCommand(CLI::App& app, int& exitCode) {
     auto* cmd = app.add_subcommand("version", "Programmversion ausgeben");
     cmd->callback([&exitCode] {
         std::printf("%s\n", pk::programVersion().c_str());

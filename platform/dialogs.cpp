@@ -9,17 +9,15 @@ namespace pk {
 namespace {
 
 class StderrDialogs : public Dialogs {
-protected:
-    DialogButton present(const MessageRequest& request) override
-    {
+  protected:
+    DialogButton present(const MessageRequest& request) override {
         return request.buttons.empty() ? DialogButton::Ok : request.buttons.front();
     }
     std::optional<std::string> presentInput(const InputRequest&) override { return std::nullopt; }
     std::string presentFolder(std::string_view, std::string_view) override { return {}; }
 };
 
-StderrDialogs& fallbackDialogs()
-{
+StderrDialogs& fallbackDialogs() {
     static StderrDialogs instance;
     return instance;
 }
@@ -28,19 +26,21 @@ Dialogs* gCurrent = nullptr;
 
 }  // namespace
 
-std::string_view messageKindName(MessageKind kind)
-{
+std::string_view messageKindName(MessageKind kind) {
     switch (kind) {
-        case MessageKind::Warning: return "Warnung";
-        case MessageKind::Error: return "Fehler";
-        case MessageKind::Information: return "Information";
-        case MessageKind::Confirmation: return "Bestätigung";
+        case MessageKind::Warning:
+            return "Warnung";
+        case MessageKind::Error:
+            return "Fehler";
+        case MessageKind::Information:
+            return "Information";
+        case MessageKind::Confirmation:
+            return "Bestätigung";
     }
     return "Meldung";
 }
 
-std::string messageLogLine(MessageKind kind, std::string_view text)
-{
+std::string messageLogLine(MessageKind kind, std::string_view text) {
     std::string line(messageKindName(kind));
     line += ": ";
     for (size_t i = 0; i < text.size(); ++i) {
@@ -56,52 +56,52 @@ std::string messageLogLine(MessageKind kind, std::string_view text)
     return line;
 }
 
-DialogButton Dialogs::message(const MessageRequest& request)
-{
+DialogButton Dialogs::message(const MessageRequest& request) {
     std::fprintf(stderr, "%s\n", messageLogLine(request.kind, request.text).c_str());
     return present(request);
 }
 
-std::optional<std::string> Dialogs::input(const InputRequest& request)
-{
+std::optional<std::string> Dialogs::input(const InputRequest& request) {
     return presentInput(request);
 }
 
-std::string Dialogs::chooseFolder(std::string_view title, std::string_view start)
-{
+std::string Dialogs::chooseFolder(std::string_view title, std::string_view start) {
     return presentFolder(title, start);
 }
 
-void Dialogs::warning(std::string_view text)
-{
+void Dialogs::warning(std::string_view text) {
     message({MessageKind::Warning, std::string(text), {DialogButton::Ok}, {}});
 }
 
-void Dialogs::error(std::string_view text)
-{
+void Dialogs::error(std::string_view text) {
     message({MessageKind::Error, std::string(text), {DialogButton::Ok}, {}});
 }
 
-void Dialogs::information(std::string_view text)
-{
+void Dialogs::information(std::string_view text) {
     message({MessageKind::Information, std::string(text), {DialogButton::Ok}, {}});
 }
 
-bool Dialogs::confirmYesNo(std::string_view text)
-{
-    return message({MessageKind::Confirmation, std::string(text),
-                    {DialogButton::Yes, DialogButton::No}, {}}) == DialogButton::Yes;
+bool Dialogs::confirmYesNo(std::string_view text) {
+    return message({MessageKind::Confirmation,
+                    std::string(text),
+                    {DialogButton::Yes, DialogButton::No},
+                    {}}) == DialogButton::Yes;
 }
 
-Dialogs& dialogs() { return gCurrent ? *gCurrent : fallbackDialogs(); }
+Dialogs& dialogs() {
+    return gCurrent ? *gCurrent : fallbackDialogs();
+}
 
-void installDialogs(Dialogs* implementation) { gCurrent = implementation; }
+void installDialogs(Dialogs* implementation) {
+    gCurrent = implementation;
+}
 
-ScopedDialogs::ScopedDialogs(Dialogs& implementation) : previous_(gCurrent)
-{
+ScopedDialogs::ScopedDialogs(Dialogs& implementation) : previous_(gCurrent) {
     gCurrent = &implementation;
 }
 
-ScopedDialogs::~ScopedDialogs() { gCurrent = previous_; }
+ScopedDialogs::~ScopedDialogs() {
+    gCurrent = previous_;
+}
 
 }  // namespace pk

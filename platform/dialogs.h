@@ -28,7 +28,7 @@ struct InputRequest {
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     // Shows a message and returns the button chosen (one of request.buttons).
@@ -43,7 +43,7 @@ public:
     void information(std::string_view text);
     bool confirmYesNo(std::string_view text);
 
-protected:
+  protected:
     virtual DialogButton present(const MessageRequest& request) = 0;
     virtual std::optional<std::string> presentInput(const InputRequest& request) = 0;
     virtual std::string presentFolder(std::string_view title, std::string_view start) = 0;
@@ -60,13 +60,13 @@ void installDialogs(Dialogs* implementation);
 
 // Installs an implementation for a scope (tests, pkctl) and restores the previous one.
 class ScopedDialogs {
-public:
+  public:
     explicit ScopedDialogs(Dialogs& implementation);
     ~ScopedDialogs();
     ScopedDialogs(const ScopedDialogs&) = delete;
     ScopedDialogs& operator=(const ScopedDialogs&) = delete;
 
-private:
+  private:
     Dialogs* previous_;
 };
 

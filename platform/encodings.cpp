@@ -15,28 +15,29 @@ constexpr std::array<char16_t, 32> kCp1252High = {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-char32_t cp1252CodePoint(unsigned char byte)
-{
-    if (byte < 0x80 || byte >= 0xA0) return byte;
+char32_t cp1252CodePoint(unsigned char byte) {
+    if (byte < 0x80 || byte >= 0xA0)
+        return byte;
     char16_t mapped = kCp1252High[byte - 0x80];
     return mapped != 0 ? mapped : byte;
 }
 
-int cp1252Byte(char32_t cp)
-{
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+int cp1252Byte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<int>(cp);
     for (size_t i = 0; i < kCp1252High.size(); ++i) {
         char32_t mapped = kCp1252High[i] != 0 ? kCp1252High[i] : static_cast<char32_t>(0x80 + i);
-        if (mapped == cp) return static_cast<int>(0x80 + i);
+        if (mapped == cp)
+            return static_cast<int>(0x80 + i);
     }
     return -1;
 }
 
 }  // namespace
 
-void appendUtf8(std::string& out, char32_t cp)
-{
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        cp = kReplacement;
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -54,14 +55,17 @@ void appendUtf8(std::string& out, char32_t cp)
     }
 }
 
-char32_t nextCodePoint(std::string_view s, size_t& pos)
-{
+char32_t nextCodePoint(std::string_view s, size_t& pos) {
     auto lead = static_cast<unsigned char>(s[pos]);
     if (lead < 0x80) {
         ++pos;
         return lead;
     }
-    int extra = (lead >= 0xF5) ? -1 : (lead >= 0xF0) ? 3 : (lead >= 0xE0) ? 2 : (lead >= 0xC2) ? 1 : -1;
+    int extra = (lead >= 0xF5)   ? -1
+                : (lead >= 0xF0) ? 3
+                : (lead >= 0xE0) ? 2
+                : (lead >= 0xC2) ? 1
+                                 : -1;
     if (extra < 0 || pos + static_cast<size_t>(extra) >= s.size()) {
         ++pos;
         return kReplacement;
@@ -84,37 +88,36 @@ char32_t nextCodePoint(std::string_view s, size_t& pos)
     return cp;
 }
 
-bool isValidUtf8(std::string_view bytes)
-{
+bool isValidUtf8(std::string_view bytes) {
     size_t pos = 0;
     while (pos < bytes.size()) {
         size_t before = pos;
         char32_t cp = nextCodePoint(bytes, pos);
-        if (cp == kReplacement && !(pos - before == 3 && bytes.substr(before, 3) == "\xEF\xBF\xBD")) {
+        if (cp == kReplacement &&
+            !(pos - before == 3 && bytes.substr(before, 3) == "\xEF\xBF\xBD")) {
             return false;
         }
     }
     return true;
 }
 
-std::string cp1252ToUtf8(std::string_view bytes)
-{
+std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char c : bytes) appendUtf8(out, cp1252CodePoint(static_cast<unsigned char>(c)));
+    for (char c : bytes)
+        appendUtf8(out, cp1252CodePoint(static_cast<unsigned char>(c)));
     return out;
 }
 
-std::string latin1ToUtf8(std::string_view bytes)
-{
+std::string latin1ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char c : bytes) appendUtf8(out, static_cast<unsigned char>(c));
+    for (char c : bytes)
+        appendUtf8(out, static_cast<unsigned char>(c));
     return out;
 }
 
-std::string utf8ToCp1252(std::string_view utf8, char replacement)
-{
+std::string utf8ToCp1252(std::string_view utf8, char replacement) {
     std::string out;
     out.reserve(utf8.size());
     size_t pos = 0;
@@ -125,8 +128,7 @@ std::string utf8ToCp1252(std::string_view utf8, char replacement)
     return out;
 }
 
-std::string utf16ToUtf8(std::u16string_view units)
-{
+std::string utf16ToUtf8(std::u16string_view units) {
     std::string out;
     out.reserve(units.size());
     for (size_t i = 0; i < units.size(); ++i) {
@@ -141,8 +143,7 @@ std::string utf16ToUtf8(std::u16string_view units)
     return out;
 }
 
-std::u16string utf8ToUtf16(std::string_view utf8)
-{
+std::u16string utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
     size_t pos = 0;
@@ -159,8 +160,7 @@ std::u16string utf8ToUtf16(std::string_view utf8)
     return out;
 }
 
-std::string utf16BytesToUtf8(std::string_view bytes, bool bigEndian)
-{
+std::string utf16BytesToUtf8(std::string_view bytes, bool bigEndian) {
     std::u16string units;
     units.reserve(bytes.size() / 2);
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
@@ -171,8 +171,7 @@ std::string utf16BytesToUtf8(std::string_view bytes, bool bigEndian)
     return utf16ToUtf8(units);
 }
 
-std::string utf8ToUtf16Bytes(std::string_view utf8, bool bigEndian)
-{
+std::string utf8ToUtf16Bytes(std::string_view utf8, bool bigEndian) {
     std::string out;
     for (char16_t u : utf8ToUtf16(utf8)) {
         char hi = static_cast<char>(u >> 8);

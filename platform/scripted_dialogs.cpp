@@ -2,15 +2,14 @@
 
 namespace pk {
 
-std::vector<std::string> ScriptedDialogs::texts() const
-{
+std::vector<std::string> ScriptedDialogs::texts() const {
     std::vector<std::string> out;
-    for (const auto& s : shown) out.push_back(s.text);
+    for (const auto& s : shown)
+        out.push_back(s.text);
     return out;
 }
 
-DialogButton ScriptedDialogs::present(const MessageRequest& request)
-{
+DialogButton ScriptedDialogs::present(const MessageRequest& request) {
     shown.push_back({request.kind, request.text, request.buttons});
     if (!answers.empty()) {
         DialogButton answer = answers.front();
@@ -20,18 +19,18 @@ DialogButton ScriptedDialogs::present(const MessageRequest& request)
     return request.buttons.empty() ? DialogButton::Ok : request.buttons.front();
 }
 
-std::optional<std::string> ScriptedDialogs::presentInput(const InputRequest& request)
-{
+std::optional<std::string> ScriptedDialogs::presentInput(const InputRequest& request) {
     queries.push_back(request);
-    if (inputs.empty()) return std::nullopt;
+    if (inputs.empty())
+        return std::nullopt;
     auto answer = inputs.front();
     inputs.pop_front();
     return answer;
 }
 
-std::string ScriptedDialogs::presentFolder(std::string_view, std::string_view)
-{
-    if (folders.empty()) return {};
+std::string ScriptedDialogs::presentFolder(std::string_view, std::string_view) {
+    if (folders.empty())
+        return {};
     std::string answer = folders.front();
     folders.pop_front();
     return answer;

@@ -7,7 +7,7 @@
 namespace pk {
 
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     struct Shown {
         MessageKind kind;
         std::string text;
@@ -26,7 +26,7 @@ public:
     // Texts of all messages shown, in order.
     std::vector<std::string> texts() const;
 
-protected:
+  protected:
     DialogButton present(const MessageRequest& request) override;
     std::optional<std::string> presentInput(const InputRequest& request) override;
     std::string presentFolder(std::string_view title, std::string_view start) override;

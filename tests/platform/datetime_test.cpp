@@ -4,8 +4,7 @@
 
 namespace {
 
-TEST(DateTime, FormatAndParseRoundTrip)
-{
+TEST(DateTime, FormatAndParseRoundTrip) {
     auto when = pk::parseDateTime("07.03.2021 09:05:01");
     ASSERT_TRUE(when);
     EXPECT_EQ(pk::formatDateTime(*when), "07.03.2021 09:05:01");
@@ -14,8 +13,7 @@ TEST(DateTime, FormatAndParseRoundTrip)
     EXPECT_FALSE(pk::parseDateTime("abc"));
 }
 
-TEST(DateTime, DayNumbersCountFromDecember1899)
-{
+TEST(DateTime, DayNumbersCountFromDecember1899) {
     auto when = pk::parseDateTime("01.01.2000");
     ASSERT_TRUE(when);
     EXPECT_EQ(pk::dayNumber(*when), 36526);

@@ -6,15 +6,13 @@
 
 namespace {
 
-TEST(Dialogs, LogLineShowsKindAndFoldsMessageBreaks)
-{
+TEST(Dialogs, LogLineShowsKindAndFoldsMessageBreaks) {
     EXPECT_EQ(pk::messageLogLine(pk::MessageKind::Warning, "TDbDynGrid: x\n\rQuelle:Backupgrid"),
               "Warnung: TDbDynGrid: x Quelle:Backupgrid");
     EXPECT_EQ(pk::messageLogLine(pk::MessageKind::Confirmation, "a\nb"), "Bestätigung: a b");
 }
 
-TEST(Dialogs, ScriptedRecordsAndAnswersFromQueue)
-{
+TEST(Dialogs, ScriptedRecordsAndAnswersFromQueue) {
     pk::ScriptedDialogs scripted;
     pk::ScopedDialogs scope(scripted);
     scripted.answers.push_back(pk::DialogButton::No);

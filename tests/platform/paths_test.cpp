@@ -4,8 +4,7 @@
 
 namespace {
 
-TEST(Paths, SplittingAcceptsBothSeparators)
-{
+TEST(Paths, SplittingAcceptsBothSeparators) {
     EXPECT_EQ(pk::extractFileName("C:\\Musik\\a.mp3"), "a.mp3");
     EXPECT_EQ(pk::extractFileName("/home/u/b.flac"), "b.flac");
     EXPECT_EQ(pk::extractFilePath("/home/u/b.flac"), "/home/u/");
@@ -16,8 +15,7 @@ TEST(Paths, SplittingAcceptsBothSeparators)
     EXPECT_EQ(pk::excludeTrailingDelim("/a/"), "/a");
 }
 
-TEST(Paths, AbsoluteFormsOfBothSystems)
-{
+TEST(Paths, AbsoluteFormsOfBothSystems) {
     EXPECT_TRUE(pk::isAbsoluteAnyForm("/x"));
     EXPECT_TRUE(pk::isAbsoluteAnyForm("d:\\x"));
     EXPECT_TRUE(pk::isAbsoluteAnyForm("\\\\server\\share"));

@@ -4,8 +4,7 @@
 
 namespace {
 
-TEST(Version, ShortFormHasTwoDigitMinorAndReleaseLetter)
-{
+TEST(Version, ShortFormHasTwoDigitMinorAndReleaseLetter) {
     EXPECT_EQ(pk::shortVersion({3, 5, 0, 7}), "3.05");
     EXPECT_EQ(pk::shortVersion({3, 12, 1, 0}), "3.12a");
     EXPECT_EQ(pk::shortVersion({1, 0, 2, 0}), "1.00b");
