@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "search/copymove_statusdlg.h"
+
 namespace pk {
 
 class TDbDynGrid;
@@ -20,23 +22,12 @@ class TPlaylistPlayer {
     virtual void startpre(const std::string& path, const std::string& source) = 0;
 };
 
-// The program's status dialog: a log above a progress bar; closing it asks to cancel.
-class TPlaylistStatus {
-  public:
-    virtual ~TPlaylistStatus() = default;
-    virtual void clear(bool showbar) = 0;
-    virtual void addline(const std::string& line) = 0;
-    virtual void setmax(int max) = 0;
-    virtual void setposition(int position) = 0;
-    virtual bool closedbyuser() = 0;
-    virtual void processmessages() = 0;
-};
-
 class TUserPlaylistHost {
   public:
     virtual ~TUserPlaylistHost() = default;
     virtual TPlaylistPlayer* player() { return nullptr; }
-    virtual TPlaylistStatus* status() { return nullptr; }
+    // The program's status dialog; closing it cancels a playlist copy.
+    virtual TStatusdlg* status() { return nullptr; }
     virtual void stopinfothread() {}
     virtual void monitoroff() {}
     virtual void opentageditor(const std::string& /*path*/) {}

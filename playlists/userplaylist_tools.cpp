@@ -13,17 +13,6 @@ namespace pk {
 
 namespace {
 
-// Stands in when the program has no status dialog (pkctl prints nothing of it).
-class TNoStatus : public TPlaylistStatus {
-  public:
-    void clear(bool) override {}
-    void addline(const std::string&) override {}
-    void setmax(int) override {}
-    void setposition(int) override {}
-    bool closedbyuser() override { return false; }
-    void processmessages() override {}
-};
-
 // Never replaces a file that is already there.
 bool copynew(const std::string& source, const std::string& target) {
     std::error_code ec;
@@ -70,17 +59,18 @@ void TUserPlaylist::copyall() {
         return;
     }
     flastfolder = includeTrailingDelim(chosen);
-    TNoStatus none;
-    TPlaylistStatus& status = fhost && fhost->status() ? *fhost->status() : none;
+    TStatusdlgModel none;  // stands in when the program shows no status dialog (pkctl)
+    TStatusdlg& status = fhost && fhost->status() ? *fhost->status() : none;
     status.clear(false);
     for (const std::string_view line :
          {plmsg::kCopyHeading, std::string_view(), std::string_view()}) {
-        status.addline(std::string(line));
+        status.addline(line);
     }
+    status.show();
     status.setmax(rowcount());
     for (int32_t i = 0; i < rowcount(); ++i) {
         status.setposition(i + 1);
-        if (status.closedbyuser()) {
+        if (!status.visible()) {
             status.addline("");
             status.addline(std::string(plmsg::kStars) + std::string(plmsg::kCopyCancelled));
             return;

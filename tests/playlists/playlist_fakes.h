@@ -27,18 +27,16 @@ class FakePlayer : public TPlaylistPlayer {
     }
 };
 
-class FakeStatus : public TPlaylistStatus {
+// The status dialog's model; the user closes it when the progress reaches closeAt.
+class FakeStatus : public TStatusdlgModel {
   public:
-    std::vector<std::string> lines;
-    int max = -1;
-    int closeAt = -1;  // position at which the user closes the dialog
-    int position = 0;
-    void clear(bool) override { lines.clear(); }
-    void addline(const std::string& line) override { lines.push_back(line); }
-    void setmax(int m) override { max = m; }
-    void setposition(int p) override { position = p; }
-    bool closedbyuser() override { return closeAt >= 0 && position >= closeAt; }
-    void processmessages() override {}
+    int closeAt = -1;
+    void setposition(int32_t p) override {
+        TStatusdlgModel::setposition(p);
+        if (closeAt >= 0 && p >= closeAt) {
+            close();
+        }
+    }
 };
 
 class FakeHost : public TUserPlaylistHost {
@@ -49,7 +47,7 @@ class FakeHost : public TUserPlaylistHost {
     std::vector<std::string> log;
     std::vector<std::string> clipboard;
     TPlaylistPlayer* player() override { return &fplayer; }
-    TPlaylistStatus* status() override { return &fstatus; }
+    TStatusdlg* status() override { return &fstatus; }
     void stopinfothread() override { log.push_back("stopinfo"); }
     void monitoroff() override { log.push_back("monitoroff"); }
     void opentageditor(const std::string& path) override { log.push_back("tageditor " + path); }

@@ -62,11 +62,13 @@ TEST_F(PlaylistToolsTest, CopyAllLogsEveryRowAndNeverOverwrites) {
     dlg.folders = {dir.file("ziel")};
     list.copyall();
     EXPECT_EQ(
-        host.fstatus.lines,
-        (std::vector<std::string>{"Dateien Kopieren/Verschieben", "", "", a,
+        host.fstatus.lines(),
+        (std::vector<std::string>{"", "Dateien Kopieren/Verschieben", "", "", a,
                                   "Datei existiert nicht:" + dir.file("quelle/fehlt.mp3"),
                                   "Fehler beim Kopieren: " + b, "", "*** Kopiervorgang beendet"}));
-    EXPECT_EQ(host.fstatus.max, 3);
+    EXPECT_EQ(host.fstatus.max(), 3);
+    EXPECT_EQ(host.fstatus.position(), 3);
+    EXPECT_TRUE(host.fstatus.visible());
     EXPECT_EQ(readBytes(dir.file("ziel/Äpfel.mp3")), "neu");
     EXPECT_EQ(readBytes(dir.file("ziel/b.mp3")), "alt");
     EXPECT_EQ(host.log.front(), "stopinfo");
@@ -76,12 +78,12 @@ TEST_F(PlaylistToolsTest, CopyAllStopsWhenTheStatusDialogIsClosed) {
     add(media("a.mp3"), "A");
     add(media("b.mp3"), "B");
     list.copyall();  // no folder chosen
-    EXPECT_TRUE(host.fstatus.lines.empty());
+    EXPECT_TRUE(host.fstatus.lines().empty());
     std::filesystem::create_directory(dir.file("z"));
     dlg.folders = {dir.file("z/")};
     host.fstatus.closeAt = 2;
     list.copyall();
-    EXPECT_EQ(host.fstatus.lines.back(), "*** Kopiervorgang abgebrochen");
+    EXPECT_EQ(host.fstatus.lines().back(), "*** Kopiervorgang abgebrochen");
     EXPECT_TRUE(std::filesystem::exists(dir.file("z/a.mp3")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("z/b.mp3")));
 }
