@@ -8,9 +8,14 @@
 #include <memory>
 
 #include "_ShareIntern/units/db/dbdyngrid_unit.h"
+#include "app/konfig.h"
 #include "cli/data_path.h"
+#include "indexing/indexverwaltung_unit.h"
+#include "indexing/mediaindex_unit.h"
+#include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/textrules.h"
+#include "playlists/playlist_messages.h"
 #include "playlists/playlistexport_unit.h"
 #include "playlists/playlistimport_unit.h"
 #include "playlists/userplaylist_unit.h"
@@ -25,7 +30,9 @@ struct PlaylistArgs {
     std::vector<int> rows;
     int at = -1;
     bool json = false;
-    std::string index;
+    std::string index;  // check: index name (default: the selected index)
+    bool allIndexes = false;
+    std::string indexFile;  // check: an index file (.db) named directly
     std::string input;
     std::string output;
     std::string mode = "ansi";
@@ -46,11 +53,11 @@ struct PlaylistArgs {
 class Session : public pk::TUserPlaylistHost {
   public:
     bool open(const GlobalOptions& global, const PlaylistArgs& a) {
-        const std::string data = resolveDataPath(global);
-        if (data.empty()) {
+        fdata = resolveDataPath(global);
+        if (fdata.empty()) {
             return false;
         }
-        flist = std::make_unique<pk::TUserPlaylist>(data, this);
+        flist = std::make_unique<pk::TUserPlaylist>(fdata, this);
         ffile = a.list.empty() ? flist->defaultfile() : std::filesystem::absolute(a.list).string();
         return flist->laden(ffile, false) != pk::TLoadResult::error;
     }
@@ -59,6 +66,7 @@ class Session : public pk::TUserPlaylistHost {
         return flist->speichern(ffile, false) == pk::TSaveResult::saved;
     }
     pk::TUserPlaylist& list() { return *flist; }
+    const std::string& datapath() const { return fdata; }
     pk::TDbDynGrid* findex = nullptr;
     pk::TDbDynGrid* mediaindex() override { return findex; }
     void opentexteditor(const std::string& file) override {
@@ -67,6 +75,7 @@ class Session : public pk::TUserPlaylistHost {
 
   private:
     std::unique_ptr<pk::TUserPlaylist> flist;
+    std::string fdata;
     std::string ffile;
 };
 
@@ -116,11 +125,34 @@ int runRemove(Session& s, const PlaylistArgs& a) {
     return s.save() ? 0 : 1;
 }
 
+bool loadIndexFile(const std::string& file, pk::TDbDynGrid& index) {
+    const std::filesystem::path db = std::filesystem::absolute(file);
+    return index.db_init(pk::includeTrailingDelim(db.parent_path().string()), {db.stem().string()},
+                         pk::konfig().indexmemmode);
+}
+
+// The index the main window would load: the named one, all of them, or the selected one.
+bool loadIndex(const std::string& dataPath, const PlaylistArgs& a, pk::TDbDynGrid& index) {
+    pk::TIndexverwaltung verwaltung(dataPath, {});
+    verwaltung.refresh(true);
+    if (!a.index.empty() && !verwaltung.indexList().contains(pk::trim(a.index))) {
+        std::fprintf(stderr, "Index \"%s\" nicht gefunden.\n", a.index.c_str());
+        return false;
+    }
+    if (!a.index.empty()) {
+        return verwaltung.indexloadnamed(index, a.index);
+    }
+    return verwaltung.indexload(index, a.allIndexes || pk::konfig().SUCHEINALLENLISTEN);
+}
+
 int runCheck(Session& s, const PlaylistArgs& a) {
-    pk::TDbDynGrid index("Backupgrid");
-    const std::filesystem::path db = std::filesystem::absolute(a.index);
-    if (!index.db_init(pk::includeTrailingDelim(db.parent_path().string()), {db.stem().string()},
-                       pk::kMemModeAll)) {
+    pk::RKonfigEnv env;
+    env.dataPath = s.datapath();
+    pk::readKonfig(env, pk::konfig());
+    pk::TDbDynGrid index(std::string(pk::kMediaIndexDebugName));
+    if (!(a.indexFile.empty() ? loadIndex(s.datapath(), a, index)
+                              : loadIndexFile(a.indexFile, index))) {
+        pk::dialogs().warning(pk::plmsg::kNoIndex);
         return 1;
     }
     s.findex = &index;
@@ -221,7 +253,11 @@ void addPlaylistCommands(CLI::App& app, GlobalOptions& global, int& exitCode) {
     remove->add_option("ROW", a->rows)->required();
     remove->callback(run(runRemove));
     auto* check = pl->add_subcommand("check", "Dateiverweise über einen Index prüfen/reparieren");
-    check->add_option("--index", a->index, "Indexdatei (.db)")->required();
+    auto* name = check->add_option("--index", a->index, "Name des Index (Vorgabe: der gewählte)");
+    auto* all = check->add_flag("--all", a->allIndexes, "alle Index-Dateien");
+    auto* file = check->add_option("--file", a->indexFile, "Indexdatei (.db) direkt");
+    name->excludes(all)->excludes(file);
+    all->excludes(file);
     check->callback(run(runCheck));
     auto* import = pl->add_subcommand("import", "Playliste aus einer Textdatei einlesen");
     import->add_option("INPUT", a->input)->required();

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "../app/config/temp_folder.h"
@@ -81,6 +82,40 @@ TEST_F(PkctlPlaylist, ImportAndExportFiles) {
     EXPECT_EQ(readBytes(dir.file("out.m3u")), out);
     EXPECT_NE(pkctl("playlist --list " + quoted(playlistData("no_header.m3u")) + " show").status,
               0);
+}
+
+// Each list points at a copy that is gone; the index knows the file in its new folder.
+TEST_F(PkctlPlaylist, CheckRepairsOverTheConfiguredIndex) {
+    const std::string name = "Müller_Ärger.mp3";
+    const std::string neu = dir.file("Musik/neu/") + name;
+    const std::string alt = dir.file("Musik/alt/") + name;
+    std::filesystem::create_directories(dir.file("Musik/neu"));
+    std::filesystem::create_directories(dir.file("Musik/alt"));
+    std::filesystem::copy_file(playlistData(name), neu);
+    std::filesystem::copy_file(playlistData(name), alt);
+    ASSERT_EQ(pkctl("index create 'Meine Musik' " + quoted(dir.file("Musik/neu"))).status, 0);
+    const auto list = [&](const std::string& n) {
+        return "playlist --list " + quoted(dir.file(n));
+    };
+    for (const char* n : {"a.m3u", "b.m3u", "c.m3u"}) {
+        ASSERT_EQ(pkctl(list(n) + " add " + quoted(alt)).status, 0);
+    }
+    std::filesystem::remove(alt);
+    EXPECT_EQ(pkctl("--yes " + list("a.m3u") + " check").status, 1);  // no index selected
+    EXPECT_EQ(pkctl("--yes " + list("a.m3u") + " check --index Fehlt").status, 1);
+    EXPECT_NE(pkctl(list("a.m3u") + " show").out.find(alt), std::string::npos);
+    EXPECT_EQ(pkctl("--yes " + list("a.m3u") + " check --index 'Meine Musik'").status, 0);
+    pk::testing::writeBytes(dir.file("Plattenkiste.INI"), "[KONFIG]\r\nAKTUELL=meine musik\r\n");
+    EXPECT_EQ(pkctl("--yes " + list("b.m3u") + " check").status, 0);
+    EXPECT_EQ(pkctl("--yes " + list("c.m3u") + " check --file " +
+                    quoted(dir.file("index/Meine Musik.db")))
+                  .status,
+              0);
+    for (const char* n : {"a.m3u", "b.m3u", "c.m3u"}) {
+        EXPECT_NE(pkctl(list(n) + " show").out.find("\t" + neu + "\n"), std::string::npos) << n;
+    }
+    EXPECT_EQ(pk::testing::readBytes(dir.file("Plattenkiste.INI")),
+              "[KONFIG]\r\nAKTUELL=meine musik\r\n");  // read, never rewritten
 }
 
 }  // namespace
