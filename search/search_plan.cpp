@@ -3,9 +3,6 @@
 
 #include <string.h>
 
-#include <array>
-#include <cstring>
-
 #include "media/filetype_unit.h"
 #include "platform/textrules.h"
 
@@ -106,52 +103,6 @@ void albumkeyAppend(std::string& x, const RZeile& z, char32_t modus) {
 
 }  // namespace
 
-namespace {
-
-constexpr uint64_t kOnes = 0x0101010101010101ULL;
-constexpr uint64_t kHigh = kOnes * 0x80;
-
-// Eight ASCII bytes at once: a-z lose their 0x20 bit.
-uint64_t upperAscii8(uint64_t w) {
-    const uint64_t geA = w + kOnes * (0x80 - 'a');
-    const uint64_t gtZ = w + kOnes * (0x80 - 'z' - 1);
-    return w - (((geA & ~gtZ) & kHigh) >> 2);
-}
-
-}  // namespace
-
-// The system's upper-casing (a-z, ä, ö, ü) appended on UTF-8 bytes, eight ASCII bytes a step.
-void appendUpper(std::string& out, std::string_view text) {
-    static constexpr std::array<char, 256> kUpper = [] {
-        std::array<char, 256> t{};
-        for (int c = 0; c < 256; ++c)
-            t[c] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-        return t;
-    }();
-    const size_t base = out.size();
-    out.resize(base + text.size());
-    char* o = out.data() + base;
-    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-    const size_t n = text.size();
-    size_t i = 0;
-    while (i < n) {
-        uint64_t w = 0;
-        if (i + 8 <= n && (std::memcpy(&w, in + i, 8), (w & kHigh) == 0)) {
-            w = upperAscii8(w);
-            std::memcpy(o + i, &w, 8);
-            i += 8;
-            continue;
-        }
-        o[i] = kUpper[in[i]];
-        if (in[i] == 0xC3 && i + 1 < n &&
-            (in[i + 1] == 0xA4 || in[i + 1] == 0xB6 || in[i + 1] == 0xBC)) {
-            o[i + 1] = static_cast<char>(in[i + 1] - 0x20);  // ä ö ü
-            ++i;
-        }
-        ++i;
-    }
-}
-
 // The n-th TAB-separated part, trimmed, as getsubfield reads it.
 std::string_view subfieldView(std::string_view meta, int64_t n) {
     size_t start = 0;
@@ -165,21 +116,35 @@ std::string_view subfieldView(std::string_view meta, int64_t n) {
     return {};
 }
 
+namespace {
+
+// " " + Q + the upper-cased text + Q + " " with one growth of the buffer.
+void feldAppend(std::string& x, std::string_view text) {
+    const size_t base = x.size();
+    x.resize(base + text.size() + 4);
+    char* o = x.data() + base;
+    o[0] = ' ';
+    o[1] = kSuchQuote;
+    upperInto(o + 2, text);
+    o[text.size() + 2] = kSuchQuote;
+    o[text.size() + 3] = ' ';
+}
+
+}  // namespace
+
 // " " + Q + upper-cased comparison text + Q + " ".
 void vergleichstext(const RSuchplan& plan, const RZeile& z, std::string& x) {
-    x += " \"";
     switch (plan.opt.quelle) {
         case U't':
-            appendUpper(x, z.name);
-            break;
+            return feldAppend(x, z.name);
         case U'g':
-            appendUpper(x, subfieldView(z.meta, msf_genre));
-            break;
+            return feldAppend(x, subfieldView(z.meta, msf_genre));
         case U'a':
+            x += " \"";
             albumkeyAppend(x, z, plan.opt.album);
             break;
         case U'l':
-            x += '"';
+            x += " \"\"";
             appendUpper(x, z.name);
             x += "\" \"";
             albumkeyAppend(x, z, plan.opt.album);
@@ -188,6 +153,7 @@ void vergleichstext(const RSuchplan& plan, const RZeile& z, std::string& x) {
             x += '"';
             break;
         default:
+            x += " \"";
             break;
     }
     x += "\" ";

@@ -7,6 +7,7 @@
 
 #include "indexing/mediaindex_unit.h"
 #include "search/search_unit.h"
+#include "search/search_upper.h"
 
 namespace pk {
 
@@ -47,7 +48,6 @@ int32_t treffer(const RSuchplan& plan, const RZeile& zeile, std::string& puffer)
 bool dateiartpasst(const RSuchplan& plan, std::string_view pfad, std::string& puffer);
 
 // Pieces shared by the parts of the search.
-void appendUpper(std::string& out, std::string_view text);
 std::string_view subfieldView(std::string_view meta, int64_t n);
 int32_t filtertreffer(const RSuchplan& plan, std::string_view meta, std::string& puffer);
 void filterplanen(RSuchplan& plan);

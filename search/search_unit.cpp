@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "_ShareIntern/units/db/dbreadview.h"
 #include "platform/dialogs.h"
 #include "platform/textrules.h"
 #include "search/resultgrid_unit.h"
@@ -18,14 +19,7 @@ namespace {
 
 constexpr int64_t kBlock = 4096;
 constexpr int32_t kNachladen = -1;
-
-// Read access to the cells a table keeps in memory, without a copy per cell.
-class TIndexZellen : private TDbDynGrid {
-  public:
-    static const std::vector<TDbCellColumn>& spalten(const TDbDynGridBase& grid) {
-        return grid.*(&TIndexZellen::fdaten);
-    }
-};
+constexpr int64_t kVoraus = 16;  // rows fetched ahead
 
 class TSuchlauf {
   public:
@@ -41,9 +35,12 @@ class TSuchlauf {
 
   private:
     void beurteilen(int64_t von, int64_t bis);
-    bool zeileImSpeicher(const std::vector<TDbCellColumn>& spalten, int64_t r, RZeile& z) const;
-    void trefferMerken(const std::vector<TDbCellColumn>& spalten, int64_t von);
+    void imSpeicher(const TDbReadView& sicht, int64_t von, int64_t bis);
+    bool zeileImSpeicher(const TDbReadView& sicht, int64_t r, RZeile& z) const;
+    void trefferMerken(const TDbReadView& sicht, int64_t von);
     void ausDatei(size_t i, int64_t r);
+    void nachladen(int64_t von);
+    void nameMerken(size_t i, std::string_view name);
     bool hinzufuegen(int64_t von);
     void taktPruefen();
 
@@ -53,49 +50,87 @@ class TSuchlauf {
     const PcbSuchTakt& ftakt;
     const bool fblockweise;
     TSuchblock fblock;
-    std::vector<int32_t> fanzahl;     // per row of the block: hits, or kNachladen
-    std::vector<std::string> fnamen;  // display names of the hits that pass the file kind
-    std::vector<uint8_t> fnameDa;     // name taken and file kind checked while in memory
-    std::vector<int64_t> fzeilen;     // the hits to add, in order
+    // Per row of the block: hits that pass the file kind and have a record, or kNachladen.
+    std::vector<int32_t> fanzahl;
+    std::vector<uint32_t> fhits;     // rows of the block judged hits in memory
+    std::vector<uint8_t> fgeprueft;  // file kind and record checked while in memory
+    std::string fnamen;              // display names of the hits, one after another
+    std::vector<std::pair<uint32_t, uint32_t>> fnamenort;  // per row: start and length
+    std::vector<int64_t> fzeilen;                          // the hits to add, in order
     std::vector<std::string_view> fnamenviews;
     std::string fpuffer;
     std::chrono::steady_clock::time_point ftakt_zuletzt = std::chrono::steady_clock::now();
 };
 
 // The cells the comparison needs, when the table holds them in memory.
-bool TSuchlauf::zeileImSpeicher(const std::vector<TDbCellColumn>& spalten, int64_t r,
-                                RZeile& z) const {
+bool TSuchlauf::zeileImSpeicher(const TDbReadView& sicht, int64_t r, RZeile& z) const {
     std::string_view cells[kMiColCount];
     for (int64_t c = 0; c < kMiColCount; ++c) {
         if (fplan.braucht[c]) {
-            const TDbCellColumn& spalte = spalten[static_cast<size_t>(c)];
-            if (spalte.isMarker(static_cast<size_t>(r))) {
+            if (!sicht.inMemory(c, r)) {
                 return false;
             }
-            cells[c] = spalte.get(static_cast<size_t>(r));
+            cells[c] = sicht.cell(c, r);
         }
     }
     z = {cells[kMiColName], cells[kMiColPath], cells[kMiColMeta]};
     return true;
 }
 
-// File kind and display name of the hits judged in memory, while the cells are at hand; a
-// cell that lives only in the file is read afterwards.
-void TSuchlauf::trefferMerken(const std::vector<TDbCellColumn>& spalten, int64_t von) {
-    const TDbCellColumn& namen = spalten[kMiColName];
-    const TDbCellColumn& pfade = spalten[kMiColPath];
+void TSuchlauf::nameMerken(size_t i, std::string_view name) {
+    fnamenort[i] = {static_cast<uint32_t>(fnamen.size()), static_cast<uint32_t>(name.size())};
+    fnamen.append(name);
+}
+
+// File kind, record and display name of the hits judged in memory, while the cells are at
+// hand; a hit whose path or name lives only in the file is checked afterwards.
+void TSuchlauf::trefferMerken(const TDbReadView& sicht, int64_t von) {
+    fhits.clear();
     for (size_t i = 0; i < fanzahl.size(); ++i) {
-        const auto r = static_cast<size_t>(von) + i;
-        if (fanzahl[i] <= 0 || pfade.isMarker(r) || namen.isMarker(r)) {
-            continue;
-        }
-        if (!dateiartpasst(fplan, pfade.get(r), fpuffer)) {
-            fanzahl[i] = 0;
-        } else {
-            fnamen[i].assign(namen.get(r));
-            fnameDa[i] = 1;
+        const int64_t r = von + static_cast<int64_t>(i);
+        if (fanzahl[i] > 0 && sicht.inMemory(kMiColPath, r) && sicht.inMemory(kMiColName, r)) {
+            fhits.push_back(static_cast<uint32_t>(i));
         }
     }
+    for (size_t k = 0; k < fhits.size(); ++k) {
+        if (k + kVoraus < fhits.size()) {  // hits lie apart: fetch ahead
+            sicht.prefetch(kMiColPath, von + fhits[k + kVoraus]);
+            sicht.prefetchRow(von + fhits[k + kVoraus]);
+        }
+        const size_t i = fhits[k];
+        const int64_t r = von + static_cast<int64_t>(i);
+        fgeprueft[i] = 1;
+        if (!sicht.rowexists(r) || !dateiartpasst(fplan, sicht.cell(kMiColPath, r), fpuffer)) {
+            fanzahl[i] = 0;
+        } else {
+            nameMerken(i, sicht.cell(kMiColName, r));
+        }
+    }
+}
+
+void TSuchlauf::imSpeicher(const TDbReadView& sicht, int64_t von, int64_t bis) {
+    fblock.beginnen(fplan);
+    for (int64_t r = von; r < bis; ++r) {
+        for (int64_t c = 0; c < kMiColCount; ++c) {  // the cells lie apart: fetch ahead
+            if (fplan.braucht[c]) {
+                sicht.prefetch(c, r + kVoraus);
+            }
+        }
+        int32_t& anzahl = fanzahl[static_cast<size_t>(r - von)];
+        RZeile z;
+        if (!zeileImSpeicher(sicht, r, z)) {
+            anzahl = kNachladen;
+            fblock.leer();
+        } else if (fblockweise) {
+            fblock.zeile(z);
+        } else {
+            anzahl = treffer(fplan, z, fpuffer);
+        }
+    }
+    if (fblockweise) {
+        fblock.treffer(fanzahl, fpuffer);
+    }
+    trefferMerken(sicht, von);
 }
 
 void TSuchlauf::ausDatei(size_t i, int64_t r) {
@@ -105,51 +140,46 @@ void TSuchlauf::ausDatei(size_t i, int64_t r) {
         const int32_t n =
             treffer(fplan, {zeile[kMiColName], zeile[kMiColPath], zeile[kMiColMeta]}, fpuffer);
         if (n > 0 && dateiartpasst(fplan, zeile[kMiColPath], fpuffer)) {
-            fnamen[i] = zeile[kMiColName];
+            nameMerken(i, zeile[kMiColName]);
             fanzahl[i] = n;
         }
     }
 }
 
-void TSuchlauf::beurteilen(int64_t von, int64_t bis) {
-    fanzahl.assign(static_cast<size_t>(bis - von), 0);
-    fnamen.assign(fanzahl.size(), {});
-    fnameDa.assign(fanzahl.size(), 0);
-    {
-        TExtCriticalSectionLock lock(findex.guard());
-        const std::vector<TDbCellColumn>& spalten = TIndexZellen::spalten(findex);
-        const bool imSpeicher = spalten.size() >= static_cast<size_t>(kMiColCount) &&
-                                spalten[0].size() >= static_cast<size_t>(bis);
-        fblock.beginnen(fplan);
-        for (int64_t r = von; r < bis; ++r) {
-            int32_t& anzahl = fanzahl[static_cast<size_t>(r - von)];
-            RZeile z;
-            if (!imSpeicher || !zeileImSpeicher(spalten, r, z)) {
-                anzahl = kNachladen;
-                fblock.leer();
-            } else if (fblockweise) {
-                fblock.zeile(z);
-            } else {
-                anzahl = treffer(fplan, z, fpuffer);
-            }
-        }
-        if (fblockweise) {
-            fblock.treffer(fanzahl, fpuffer);
-        }
-        if (imSpeicher) {
-            trefferMerken(spalten, von);
-        }
-    }
+// Rows and cells that live only in the file, read back outside the guard.
+void TSuchlauf::nachladen(int64_t von) {
     for (size_t i = 0; i < fanzahl.size(); ++i) {
         const int64_t r = von + static_cast<int64_t>(i);
         if (fanzahl[i] == kNachladen) {
             ausDatei(i, r);
-        } else if (fanzahl[i] > 0 && !fnameDa[i]) {  // path or name lives only in the file
+        } else if (fanzahl[i] > 0 && !fgeprueft[i]) {
             const std::string pfad = findex.getcell(kMiColPath, r);
-            fnamen[i] = findex.getcell(kMiColName, r);
+            nameMerken(i, findex.getcell(kMiColName, r));
             fanzahl[i] = dateiartpasst(fplan, pfad, fpuffer) ? fanzahl[i] : 0;
+        } else {
+            continue;
+        }
+        if (fanzahl[i] > 0 && !findex.db_checkrow(r)) {  // deleted rows keep their number
+            fanzahl[i] = 0;
         }
     }
+}
+
+void TSuchlauf::beurteilen(int64_t von, int64_t bis) {
+    const auto n = static_cast<size_t>(bis - von);
+    fanzahl.assign(n, 0);
+    fgeprueft.assign(n, 0);
+    fnamenort.assign(n, {0, 0});
+    fnamen.clear();
+    {
+        const TDbReadView sicht(findex);
+        if (sicht.colcount() >= kMiColCount) {
+            imSpeicher(sicht, von, bis);
+        } else {
+            fanzahl.assign(n, kNachladen);
+        }
+    }
+    nachladen(von);
 }
 
 // Adds the hits of the block; false at the hit limit, where the grid holds the first hits.
@@ -158,13 +188,10 @@ bool TSuchlauf::hinzufuegen(int64_t von) {
     fzeilen.clear();
     fnamenviews.clear();
     for (size_t i = 0; i < fanzahl.size(); ++i) {
-        const int64_t r = von + static_cast<int64_t>(i);
-        if (fanzahl[i] <= 0 || !findex.db_checkrow(r)) {  // deleted rows keep their number
-            continue;
-        }
+        const std::string_view name(fnamen.data() + fnamenort[i].first, fnamenort[i].second);
         for (int32_t n = 0; n < fanzahl[i] && static_cast<int64_t>(fzeilen.size()) <= frei; ++n) {
-            fzeilen.push_back(r);
-            fnamenviews.push_back(fnamen[i]);
+            fzeilen.push_back(von + static_cast<int64_t>(i));
+            fnamenviews.push_back(name);
         }
     }
     const bool limit = static_cast<int64_t>(fzeilen.size()) > frei;

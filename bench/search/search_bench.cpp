@@ -3,7 +3,9 @@
 // `grep -c -F -i` over a text file of the same display names; memory of the loaded index in
 // modes 9 and 5 (each in a fresh process).
 //
-//   search_bench [rows=1000000] [folder=/tmp]
+//   search_bench [rows=1000000] [folder=/tmp] [sources=tlw]
+//
+// Naming sources runs only their cases and skips the memory figures (for profiling).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -146,7 +148,7 @@ double searchMs(pk::TDbDynGrid& index, const std::string& term, const pk::RSucho
     return best;
 }
 
-void searches(const std::string& folder) {
+void searches(const std::string& folder, const std::string& sources) {
     pk::TDbDynGrid index("Backupgrid");
     const auto start = Clock::now();
     index.db_init(folder, {"searchbench"}, pk::kMemModeAll);
@@ -168,6 +170,8 @@ void searches(const std::string& folder) {
         {U'w', U'g', "Gruppe:Party", false}, {U'w', U'g', "Genre: Jazz", false},
     };
     for (const Case& c : cases) {
+        if (sources.find(char(c.source)) == std::string::npos)
+            continue;
         int32_t hits = 0;
         const double ms = searchMs(index, c.term, {c.source, c.method, U'l', U't'}, hits);
         std::printf("source %c method %c %-18s %7d hits %8.1f ms cpu", char(c.source),
@@ -211,9 +215,12 @@ int main(int argc, char** argv) {
     generate(folder, rows);
     std::printf("generated %llu rows in %.0f ms\n", static_cast<unsigned long long>(rows),
                 msSince(start));
-    for (uint8_t mode : {pk::kMemModeAll, pk::kMemModeHeader})
-        memoryInChild(folder, mode);
-    searches(folder);
+    const std::string sources = argc > 3 ? argv[3] : "";
+    for (uint8_t mode : {pk::kMemModeAll, pk::kMemModeHeader}) {
+        if (sources.empty())
+            memoryInChild(folder, mode);
+    }
+    searches(folder, sources.empty() ? "tlw" : sources);
     std::remove((folder + "searchbench.db").c_str());
     std::remove((folder + "searchbench.txt").c_str());
     return 0;

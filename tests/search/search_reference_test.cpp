@@ -124,10 +124,12 @@ bool reference(const std::string& name, const std::string& term, char32_t method
     }
 }
 
+// Umlauts beside other two- and three-byte characters whose last byte is that of an umlaut
+// ("Ȥ" ends in 0xA4 like "ä", "ȶ" in 0xB6 like "ö", "€" has three bytes).
 std::string randomText(std::mt19937& rng, size_t maxLen) {
-    static const std::vector<std::string> pieces = {"a", "b", "e", "l", "t", "s", "A", "B",
-                                                    "E", "ä", "Ä", "ß", "ü", " ", " ", "\"",
-                                                    "-", "1", "é", "¿", "o", "n", "r", "x"};
+    static const std::vector<std::string> pieces = {
+        "a", "b",  "e", "l", "t", "s", "A", "B", "E", "ä", "Ä", "ß", "ü", " ",
+        " ", "\"", "-", "1", "é", "¿", "o", "n", "r", "x", "Ȥ", "ȶ", "€", "ö"};
     std::string text;
     const size_t n = 1 + rng() % maxLen;
     for (size_t i = 0; i < n; ++i)
@@ -135,11 +137,22 @@ std::string randomText(std::mt19937& rng, size_t maxLen) {
     return text;
 }
 
+// The index rows of the hits (a blank name is a hit too).
+std::vector<int64_t> hitRows(const pk::TResultGrid& result) {
+    std::vector<int64_t> rows;
+    for (int32_t r = 0; r < result.rowcount(); ++r) {
+        const std::string ref = result.grid().getcell(2, r);
+        if (!ref.empty())
+            rows.push_back(std::stoll(ref));
+    }
+    return rows;
+}
+
 TEST_F(SearchTest, SameHitsAsThePlainRules) {
     std::mt19937 rng(4711);
     std::vector<Row> rows;
-    for (int i = 0; i < 400; ++i) {
-        rows.push_back({randomText(rng, 30), "/m/" + std::to_string(i) + ".mp3", {}});
+    for (int i = 0; i < 400; ++i) {  // short names and names over several 16-byte steps
+        rows.push_back({randomText(rng, i % 2 ? 12 : 60), "/m/" + std::to_string(i) + ".mp3", {}});
     }
     pk::TDbDynGrid index("Backupgrid");
     ASSERT_TRUE(buildIndex(index, dir.path(), "zufall", rows));
@@ -154,22 +167,52 @@ TEST_F(SearchTest, SameHitsAsThePlainRules) {
         }
         result.clear();
         pk::suche(index, result, term, {U't', method, U'a', U't'});
-        std::vector<int64_t> got;
-        for (int32_t r = 0; r < result.rowcount(); ++r) {
-            if (!result.isblank(r))
-                got.push_back(std::stoll(result.grid().getcell(2, r)));
+        EXPECT_EQ(hitRows(result), expected) << "term \"" << term << "\" method " << char(method);
+    }
+}
+
+// Rows over more than one block of the walk, with hits at the block edges, rows of the other
+// file kind and deleted rows.
+TEST_F(SearchTest, SameHitsOverSeveralBlocks) {
+    std::mt19937 rng(815);
+    std::vector<Row> rows;
+    for (int i = 0; i < 4500; ++i) {
+        const bool edge = i % 4096 == 4095 || i % 4096 == 0;
+        rows.push_back({edge ? "Rand " + randomText(rng, 6) : randomText(rng, 24),
+                        "/m/" + std::to_string(i) + (i % 7 == 3 ? ".avi" : ".mp3"),
+                        {}});
+    }
+    pk::TDbDynGrid index("Backupgrid");
+    ASSERT_TRUE(buildIndex(index, dir.path(), "bloecke", rows));
+    for (int64_t r : {5, 4095, 4100}) {
+        ASSERT_TRUE(index.db_delrow(r));
+    }
+    pk::TResultGrid result(index);
+    std::vector<std::string> terms = {"rand", "\"rand", "a", "ä e", "Ȥ", "€ ö"};
+    for (int round = 0; round < 12; ++round)
+        terms.push_back(randomText(rng, 3));
+    for (size_t t = 0; t < terms.size() * 3; ++t) {
+        const std::string& term = terms[t / 3];
+        const char32_t method = U"guo"[t % 3];
+        std::vector<int64_t> expected;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (i % 7 != 3 && i != 5 && i != 4095 && i != 4100 &&
+                reference(rows[i].name, term, method))
+                expected.push_back(int64_t(i));
         }
-        EXPECT_EQ(got, expected) << "term \"" << term << "\" method " << char(method);
+        result.clear();
+        pk::suche(index, result, term, {U't', method, U'a', U't'});
+        EXPECT_EQ(hitRows(result), expected) << "term \"" << term << "\" method " << char(method);
     }
 }
 
 // The fast upper-casing gives the system's upper-casing on any bytes, also broken UTF-8.
 TEST(SearchUpper, SameAsTheSystemRule) {
     std::mt19937 rng(42);
-    const std::string bytes = "azAZ09 ä\xC3\xB6\xC3\xBC\xC3\xC3\xA4\x80\xFF\xA4";
-    for (int round = 0; round < 2000; ++round) {
+    const std::string bytes = "azAZ09 ä\xC3\xB6\xC3\xBC\xC3\xC3\xA4\x80\xFF\xA4\xC8`{@[";
+    for (int round = 0; round < 4000; ++round) {
         std::string text;
-        for (size_t n = rng() % 40; n > 0; --n)
+        for (size_t n = rng() % 72; n > 0; --n)
             text += bytes[rng() % bytes.size()];
         std::string out = "x";
         pk::appendUpper(out, text);

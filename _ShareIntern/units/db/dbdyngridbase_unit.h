@@ -63,6 +63,8 @@ class TDbDynGridBase {
     static constexpr int64_t kGrowStepStart = 10000;
 
   protected:
+    friend class TDbReadView;  // cells and row states read in place under the guard
+
     // Warning "TDbDynGrid: <routine>: <text>" + "\n\r" + "Quelle:" + debug name.
     void warnSourced(std::string_view prefix, std::string_view text) const;
     void resizeSlots();
