@@ -186,6 +186,21 @@ void TdynGrid::setcell(int32_t c, int32_t r, std::string_view value) {
     repaint(r);
 }
 
+void TdynGrid::setcells(int32_t c, int32_t first, const std::vector<std::string_view>& values) {
+    const auto last = first + static_cast<int32_t>(values.size()) - 1;
+    if (values.empty() || !checkcell("setcell: ", c, first) || !checkcell("setcell: ", c, last))
+        return;
+    try {
+        std::lock_guard guard(fcs_Base);
+        for (size_t i = 0; i < values.size(); ++i)
+            fdaten[static_cast<size_t>(c)].set(static_cast<size_t>(first) + i, values[i]);
+    } catch (const std::exception&) {
+        warn("setcell: ", msg::kNoMemory);
+        return;
+    }
+    repaintrows(first, last);
+}
+
 void TdynGrid::appendvalue(std::string_view value) {
     int32_t rows = rowcount();
     if (rows == 0 || !trimView(getcell(0, rows - 1)).empty())
@@ -257,6 +272,16 @@ void TdynGrid::repaint(int32_t r) {
         return;
     if (r < 0 || fdrawgrid->isRowVisible(r))
         fdrawgrid->repaintRow(r);
+}
+
+void TdynGrid::repaintrows(int32_t first, int32_t last) {
+    std::lock_guard guard(fcs_Graphic);
+    if (fdrawgrid == nullptr || !fdrawgrid_autorepaint)
+        return;
+    for (int32_t r = first; r <= last; ++r) {
+        if (fdrawgrid->isRowVisible(r))
+            fdrawgrid->repaintRow(r);
+    }
 }
 
 int32_t TdynGrid::subcolumnwidth(int32_t c, int32_t k) const {

@@ -65,6 +65,8 @@ class TdynGrid {
 
     std::string getcell(int32_t c, int32_t r) const;
     void setcell(int32_t c, int32_t r, std::string_view value);
+    // Rows first, first + 1, ... of column c get the values, under one lock (search hits).
+    void setcells(int32_t c, int32_t first, const std::vector<std::string_view>& values);
     // One-column list: a new row unless the last row's cell is blank, then the value goes there.
     void appendvalue(std::string_view value);
 
@@ -104,6 +106,7 @@ class TdynGrid {
     void resizecolumns(int32_t oldRows);
     void syncdisplay();
     void repaint(int32_t r);
+    void repaintrows(int32_t first, int32_t last);
 
     mutable std::mutex fcs_Graphic;
     mutable std::mutex fcs_Base;
