@@ -40,18 +40,32 @@ void TResultGrid::addhit(int64_t indexrow, std::string_view name) {
     fgrid.setrowcount(r + 2);
 }
 
+// The texts and references of all hits go into two buffers and then into the grid in one step
+// per column.
 void TResultGrid::addhits(const std::vector<int64_t>& indexrows,
                           const std::vector<std::string_view>& names) {
     const int32_t first = fgrid.rowcount() - 1;
     fgrid.setrowcount(first + 1 + static_cast<int32_t>(indexrows.size()));
-    std::string text(kUnmarkedPrefix);
-    for (size_t i = 0; i < indexrows.size(); ++i) {
-        const int32_t r = first + static_cast<int32_t>(i);
-        text.resize(kUnmarkedPrefix.size());
-        text.append(names[i]);
-        fgrid.setcell(kRgColText, r, text);
-        fgrid.setcell(kRgColRef, r, std::to_string(indexrows[i]));
+    size_t laenge = 0;
+    for (std::string_view name : names) {
+        laenge += kUnmarkedPrefix.size() + name.size();
     }
+    std::string texte;
+    std::string refs;
+    texte.reserve(laenge);  // no reallocation: the views below stay valid
+    refs.reserve(indexrows.size() * 20);
+    std::vector<std::string_view> textviews;
+    std::vector<std::string_view> refviews;
+    for (size_t i = 0; i < indexrows.size(); ++i) {
+        const size_t t = texte.size();
+        texte.append(kUnmarkedPrefix).append(names[i]);
+        textviews.emplace_back(texte.data() + t, texte.size() - t);
+        const size_t f = refs.size();
+        refs.append(std::to_string(indexrows[i]));
+        refviews.emplace_back(refs.data() + f, refs.size() - f);
+    }
+    fgrid.setcells(kRgColText, first, textviews);
+    fgrid.setcells(kRgColRef, first, refviews);
 }
 
 void TResultGrid::removetrailingempty() {

@@ -205,7 +205,8 @@ bool dateiartpasst(const RSuchplan& plan, std::string_view pfad, std::string& pu
     if (dot == std::string_view::npos) {
         return false;
     }
-    puffer.assign(".");
+    puffer.clear();
+    puffer += '.';
     appendUpper(puffer, trimView(pfad.substr(dot + 1)));
     puffer += ',';
     return plan.extliste.find(puffer) != std::string::npos;
