@@ -2,42 +2,21 @@
 // Helpers of the table engine tests: a temporary folder and whole-file byte access.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "_ShareIntern/units/db/dbdyngrid_unit.h"
 #include "platform/scripted_dialogs.h"
+#include "tests/support/temp_dir.h"
 
 namespace dbtest {
 
-class TempDir {
+using pk::test::readBytes;
+using pk::test::writeBytes;
+
+class TempDir : public pk::test::TempDir {
   public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pkdbXXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string path() const { return path_.string() + "/"; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
+    TempDir() : pk::test::TempDir("pkdb") {}
 };
-
-inline std::string readBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeBytes(const std::string& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // A test with a scripted dialogs implementation and a temporary folder.
 class DbTest : public ::testing::Test {

@@ -1,33 +1,15 @@
 // End to end: the built pkctl binary on a table file.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "db_test_util.h"
+#include "tests/support/pkctl_run.h"
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-};
-
-// Runs pkctl with arguments already quoted for the shell; standard error is dropped.
-Result pkctl(const std::string& args) {
-    Result result;
-    std::string command = std::string(PKCTL_PATH) + " " + args + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        result.out.append(buffer.data(), n);
-    }
-    int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using Result = pk::test::RRun;
+using pk::test::pkctl;
 
 TEST(PkctlDb, CreateAddUpdateDeleteInfoDump) {
     dbtest::TempDir dir;

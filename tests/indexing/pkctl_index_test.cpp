@@ -1,35 +1,16 @@
 // End to end: pkctl index over a tree of real fixture files.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-
 #include "indexing_test_util.h"
+#include "tests/support/pkctl_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using indextest::TempDir;
 
-struct Result {
-    int status = -1;
-    std::string out;
-};
-
-// Runs pkctl with arguments already quoted for the shell; standard error is dropped.
-Result pkctl(const std::string& args) {
-    Result result;
-    std::string command = std::string(PKCTL_PATH) + " " + args + " 2>/dev/null </dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        result.out.append(buffer.data(), n);
-    }
-    int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using Result = pk::test::RRun;
+using pk::test::pkctl;
 
 std::string q(const std::string& s) {
     return "'" + s + "'";

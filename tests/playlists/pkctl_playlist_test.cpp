@@ -1,39 +1,23 @@
 // End to end: the built pkctl binary on the default playlist and on M3U files.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "../app/config/temp_folder.h"
 #include "playlist_fakes.h"
+#include "tests/support/pkctl_run.h"
 
 namespace {
 
 using pk::testing::playlistData;
 using pk::testing::readBytes;
 
-struct Result {
-    int status = -1;
-    std::string out;
-};
-
 class PkctlPlaylist : public ::testing::Test {
   protected:
-    // Arguments already quoted for the shell; standard error is dropped.
-    Result pkctl(const std::string& args) {
-        Result result;
-        const std::string command = std::string(PKCTL_PATH) + " --data-path '" + dir.path() + "' " +
-                                    args + " 2>/dev/null </dev/null";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        std::array<char, 4096> buffer{};
-        for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-            result.out.append(buffer.data(), n);
-        }
-        const int status = ::pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
+    // Arguments already quoted for the shell.
+    pk::test::RRun pkctl(const std::string& args) {
+        return pk::test::pkctl("--data-path '" + dir.path() + "' " + args);
     }
     std::string quoted(const std::string& path) { return "'" + path + "'"; }
 
@@ -44,7 +28,7 @@ TEST_F(PkctlPlaylist, AddShowRemoveOnTheDefaultPlaylist) {
     EXPECT_EQ(pkctl("playlist show").out, "0 Dat.\n");
     EXPECT_EQ(pkctl("playlist add " + quoted(playlistData("windows_ansi.m3u"))).status, 0);
     EXPECT_EQ(pkctl("playlist add --at 0 " + quoted(playlistData("Müller_Ärger.mp3"))).status, 0);
-    const Result shown = pkctl("playlist show");
+    const pk::test::RRun shown = pkctl("playlist show");
     EXPECT_EQ(shown.out.rfind("0\tMüller - Ärger\t", 0), 0u) << shown.out;
     EXPECT_NE(shown.out.find("1\tMüller - Über den Wolken\t3:12¿128 kBit\tE:\\Musik\\Müller\\"),
               std::string::npos)
@@ -101,10 +85,16 @@ TEST_F(PkctlPlaylist, CheckRepairsOverTheConfiguredIndex) {
         ASSERT_EQ(pkctl(list(n) + " add " + quoted(alt)).status, 0);
     }
     std::filesystem::remove(alt);
-    EXPECT_EQ(pkctl("--yes " + list("a.m3u") + " check").status, 1);  // no index selected
+    const pk::test::RRun none = pkctl("--yes " + list("a.m3u") + " check");  // none selected
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.find("Kein Index geladen!"), std::string::npos) << none.err;
     EXPECT_EQ(pkctl("--yes " + list("a.m3u") + " check --index Fehlt").status, 1);
     EXPECT_NE(pkctl(list("a.m3u") + " show").out.find(alt), std::string::npos);
-    EXPECT_EQ(pkctl("--yes " + list("a.m3u") + " check --index 'Meine Musik'").status, 0);
+    const pk::test::RRun named = pkctl("--yes " + list("a.m3u") + " check --index 'Meine Musik'");
+    EXPECT_EQ(named.status, 0);
+    EXPECT_NE(named.err.find("1 fehlerhafte Dateiverweise wurden gefunden. 1 davon konnten"),
+              std::string::npos)
+        << named.err;
     pk::testing::writeBytes(dir.file("Plattenkiste.INI"), "[KONFIG]\r\nAKTUELL=meine musik\r\n");
     EXPECT_EQ(pkctl("--yes " + list("b.m3u") + " check").status, 0);
     EXPECT_EQ(pkctl("--yes " + list("c.m3u") + " check --file " +

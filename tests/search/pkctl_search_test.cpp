@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
 #include "search_test_util.h"
+#include "tests/support/pkctl_run.h"
 
 namespace {
 
@@ -20,25 +19,8 @@ using pk::msf_playcount;
 using pk::msf_rating;
 using pk::msf_year;
 
-struct Result {
-    int status = -1;
-    std::string out;
-};
-
-// Runs pkctl with arguments already quoted for the shell; `redirect` picks the captured stream.
-Result pkctl(const std::string& args, const std::string& redirect = "2>/dev/null") {
-    Result result;
-    std::string command = std::string(PKCTL_PATH) + " " + args + " " + redirect;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        result.out.append(buffer.data(), n);
-    }
-    int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using Result = pk::test::RRun;
+using pk::test::pkctl;
 
 std::string data(const std::string& relative) {
     return std::string(PK_TEST_DATA) + "/" + relative;
@@ -104,9 +86,9 @@ TEST_F(PkctlSearch, SourcesFiltersAndAllIndexes) {
     EXPECT_EQ(refs, (std::vector<int>{3}));  // rows of both files share one numbering
     EXPECT_EQ(pkctl(run("search --index Musik --kind v '*'")).out, "");
     EXPECT_NE(pkctl(run("search --index Fehlt beatles")).status, 0);
-    Result timing = pkctl(run("search --index Musik --timing '*'"), "2>&1 >/dev/null");
-    EXPECT_NE(timing.out.find("Index laden: "), std::string::npos) << timing.out;
-    EXPECT_NE(timing.out.find("\nSuche: "), std::string::npos) << timing.out;
+    Result timing = pkctl(run("search --index Musik --timing '*'"));
+    EXPECT_NE(timing.err.find("Index laden: "), std::string::npos) << timing.err;
+    EXPECT_NE(timing.err.find("\nSuche: "), std::string::npos) << timing.err;
 }
 
 TEST_F(PkctlSearch, AlbumsAndInformationBox) {

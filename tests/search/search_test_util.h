@@ -2,8 +2,6 @@
 // Helpers of the search tests: a temporary folder and a small media index built row by row.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,24 +9,13 @@
 #include "indexing/mediaindex_unit.h"
 #include "media/filetype_unit.h"
 #include "platform/scripted_dialogs.h"
+#include "tests/support/temp_dir.h"
 
 namespace searchtest {
 
-class TempDir {
+class TempDir : public pk::test::TempDir {
   public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pksuXXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string path() const { return path_.string() + "/"; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
+    TempDir() : pk::test::TempDir("pksu") {}
 };
 
 // One index row: display name, path and the subfields that are set (number, value).

@@ -1,11 +1,11 @@
 // End to end: the built pkctl exports a search result and marks rows from a list file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/encodings.h"
 #include "tests/search/export/resultlist_fixture.h"
+#include "tests/support/pkctl_run.h"
 
 namespace {
 
@@ -23,12 +23,11 @@ class PkctlExport : public exporttest::ResultListTest {
     }
     // Exit status of pkctl; its standard output goes to out().
     int pkctl(const std::string& args) {
-        const std::string command = std::string(PKCTL_PATH) + " --data-path '" + dir.path() + "' " +
-                                    args + " >'" + dir.file("out") + "' 2>/dev/null";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        last = pk::test::pkctl("--data-path '" + dir.path() + "' " + args);
+        return last.status;
     }
-    std::string out() { return readFile(dir.file("out")); }
+    const std::string& out() const { return last.out; }
+    pk::test::RRun last;
 };
 
 TEST_F(PkctlExport, M3uWithConversionsAndNoOverwriteWithoutYes) {

@@ -1,9 +1,6 @@
 #pragma once
 // A result list over a small media index, shared by the export, print, mark import and
 // copy/move tests.
-#include <fstream>
-#include <sstream>
-
 #include "app/konfig.h"
 #include "search/resultgrid_unit.h"
 #include "tests/search/search_test_util.h"
@@ -22,14 +19,9 @@ class ResultListTest : public searchtest::SearchTest {
         }
         result.removetrailingempty();
     }
-    static std::string readFile(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string readFile(const std::string& file) { return pk::test::readBytes(file); }
     static void writeFile(const std::string& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary) << bytes;
+        pk::test::writeBytes(file, bytes);
     }
 
     pk::TDbDynGrid index{"Backupgrid"};
