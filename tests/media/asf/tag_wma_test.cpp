@@ -10,7 +10,7 @@
 #include "media/asf/wma_messages.h"
 #include "media/tag_advanced_unit.h"
 #include "platform/textrules.h"
-#include "run_program.h"
+#include "tests/support/run_program.h"
 
 namespace pk {
 namespace {

@@ -1,7 +1,5 @@
 #include "tests/media/base/test_util.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-extern char** environ;
+#include "tests/support/run_program.h"
 
 namespace pktest {
 
@@ -56,32 +54,11 @@ std::vector<std::string> listFolder(const fs::path& folder) {
 }
 
 std::string runProgram(const std::vector<std::string>& argv, int* status) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    std::vector<char*> args;
-    for (const auto& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[1]);
-    std::string out;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
-        out.append(buf, size_t(n));
-    ::close(pipeFds[0]);
-    int st = -1;
-    if (rc == 0)
-        ::waitpid(pid, &st, 0);
-    if (status != nullptr)
-        *status = rc == 0 && WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return out;
+    pk::test::RRun result = pk::test::run(argv);
+    if (status != nullptr) {
+        *status = result.status;
+    }
+    return std::move(result.out);
 }
 
 }  // namespace pktest

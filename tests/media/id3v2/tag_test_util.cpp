@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/media/asf/run_program.h"
+#include "tests/support/run_program.h"
 
 namespace pk::test {
 

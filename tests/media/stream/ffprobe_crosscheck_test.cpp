@@ -5,6 +5,7 @@
 
 #include "media/mediainfo_unit.h"
 #include "tests/media/stream/stream_test_util.h"
+#include "tests/support/run_program.h"
 
 namespace pk {
 namespace {
@@ -17,9 +18,11 @@ struct Probe {
 };
 
 Probe probe(const std::string& file) {
-    std::string out = streamtest::runProgram(
-        {"ffprobe", "-v", "quiet", "-select_streams", "a:0", "-show_entries",
-         "stream=sample_rate,channels,bit_rate:format=duration", "-of", "default=nw=1", file});
+    std::string out =
+        pk::test::runProgram({"ffprobe", "-v", "quiet", "-select_streams", "a:0", "-show_entries",
+                              "stream=sample_rate,channels,bit_rate:format=duration", "-of",
+                              "default=nw=1", file})
+            .value_or("");
     Probe p;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
@@ -75,7 +78,7 @@ int channels(const RHeaderinf& h) {
 }
 
 TEST(StreamCrossCheck, AgreesWithFfprobe) {
-    if (streamtest::runProgram({"ffprobe", "-version"}).empty())
+    if (!pk::test::runProgram({"ffprobe", "-version"}))
         GTEST_SKIP() << "no ffprobe";
     for (const CrossCase& c : kCases) {
         SCOPED_TRACE(c.file);

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the stream, cue and RIFF tests: fixture paths, scratch files, byte-crafted MPEG
-// frames and an independent reader run with an argument vector.
+// Helpers of the stream, cue and RIFF tests: fixture paths, scratch files and byte-crafted
+// MPEG frames.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -30,8 +30,5 @@ Bytes layer1Frames(int count);
 // `count` frames whose 4-byte header is `header` and whose length is `length` bytes.
 Bytes frames(const Bytes& header, int length, int count);
 void append(Bytes& to, const Bytes& more);
-
-// Standard output of a program run without a shell; empty when it fails.
-std::string runProgram(const std::vector<std::string>& argv);
 
 }  // namespace streamtest

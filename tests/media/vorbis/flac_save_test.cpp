@@ -10,8 +10,8 @@
 #include "media/vorbis/flac_blocks.h"
 #include "media/vorbis/tag_advanced_vorbis_unit.h"
 #include "media/vorbis/vorbis_messages.h"
-#include "tests/media/asf/run_program.h"
 #include "tests/media/id3v2/tag_test_util.h"
+#include "tests/support/run_program.h"
 
 namespace pk {
 namespace {
