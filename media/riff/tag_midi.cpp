@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "media/riff/riff_bytes.h"
+#include "media/riff/riff_load.h"
 #include "media/riff/riff_messages.h"
 #include "media/streamread.h"
 #include "media/tag_formats.h"
@@ -80,13 +81,8 @@ void TAdvancedMIDI::readChunks(size_t bufferLength) {
 
 bool TAdvancedMIDI::loadfromfile_midi(const std::string& fileName, RTagtyp tagtyp_) {
     TAdvancedDatahandler& dh = fDataHandler;
-    dh.error.clear();
-    dh.tagTyp = tagtyp_;
-    dh.tagVers = 0;
-    dh.tagSize = 0;
-    dh.tagPresent = false;
     TFileStream file;
-    if (!file.openRead(fileName))
+    if (!beginRiffLoad(dh, fileName, tagtyp_, file))
         return false;
     const int64_t fileSize = file.size();
     if (fileSize < kMinFileSize) {
@@ -94,8 +90,8 @@ bool TAdvancedMIDI::loadfromfile_midi(const std::string& fileName, RTagtyp tagty
                    std::string(riffmsg::kMidiMinSize) + std::string(riffmsg::kSuffixLoadMidi);
         return false;
     }
-    const size_t want = std::min({kReadSize, static_cast<size_t>(fileSize), dh.bufRW.size()});
-    int64_t got = readAt(file, 0, dh.bufRW.first(want));
+    const int64_t got =
+        readIntoBuffer(dh, file, 0, std::min(kReadSize, static_cast<size_t>(fileSize)));
     if (got < 0)
         return false;
     readChunks(static_cast<size_t>(got));

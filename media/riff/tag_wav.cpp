@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "media/riff/riff_bytes.h"
+#include "media/riff/riff_load.h"
 #include "media/streamread.h"
 #include "media/tag_formats.h"
 #include "platform/encodings.h"
@@ -102,13 +103,8 @@ void TAdvancedWav::readInfo(size_t dataLength) {
 
 bool TAdvancedWav::loadfromfile_wav(const std::string& fileName, RTagtyp tagtyp_) {
     TAdvancedDatahandler& dh = fDataHandler;
-    dh.error.clear();
-    dh.tagTyp = tagtyp_;
-    dh.tagVers = 0;
-    dh.tagSize = 0;
-    dh.tagPresent = false;
     TFileStream file;
-    if (!file.openRead(fileName))
+    if (!beginRiffLoad(dh, fileName, tagtyp_, file))
         return false;
     const int64_t fileSize = file.size();
     std::array<uint8_t, 100> head{};
@@ -123,8 +119,7 @@ bool TAdvancedWav::loadfromfile_wav(const std::string& fileName, RTagtyp tagtyp_
         return false;
     if (listOffset < 0 || listLength <= 4)
         return true;
-    size_t want = std::min<size_t>(listLength, dh.bufRW.size());
-    int64_t got = readAt(file, listOffset + kChunkHeader, dh.bufRW.first(want));
+    const int64_t got = readIntoBuffer(dh, file, listOffset + kChunkHeader, listLength);
     if (got < 0)
         return false;
     if (got >= 4 && std::memcmp(dh.bufRW.cdata(), "INFO", 4) == 0) {
