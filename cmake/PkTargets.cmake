@@ -12,6 +12,8 @@ function(pk_ui_library name)
   add_library(${name} STATIC ${ARGN})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  # Qt's "slots"/"signals" macros would break core headers that use those words.
+  target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
 endfunction()
 
 # pk_test(NAME SOURCES... LIBS libs...): one GoogleTest executable registered with ctest.

@@ -79,8 +79,13 @@ int64_t TPK_WMSAPI::commandfile(int64_t argument) {
 }
 
 void TPK_WMSAPI::showtrace() {
-    std::lock_guard<std::mutex> hold(lock_);
-    traceVisible_ = true;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        traceVisible_ = true;
+    }
+    if (traceChanged_) {
+        traceChanged_();
+    }
 }
 
 void TPK_WMSAPI::closetrace() {

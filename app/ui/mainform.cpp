@@ -4,13 +4,17 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "app/ui/playback_host.h"
+#include "app/ui/remote_host.h"
 #include "app/ui/standin_windows.h"
+#include "playback/ui/mpc_panel.h"
 
 namespace pk {
 
 TMainform::TMainform(StartupServices& services) : startup_(*this, services) {
     setObjectName(QStringLiteral("Mainform"));
     buildLayout();
+    playback_ = std::make_unique<TPlaybackHost>(*playerConsole_);
     starttimer_.setInterval(100);
     starttimer_.setSingleShot(true);
     connect(&starttimer_, &QTimer::timeout, this, [this] { startup_.starttimerTimer(); });
@@ -23,7 +27,11 @@ TMainform::TMainform(StartupServices& services) : startup_(*this, services) {
             [this] { startup_.Starttimer_einfuehrungTimer(); });
 }
 
-TMainform::~TMainform() = default;
+// The interface goes first: it reaches into the console.
+TMainform::~TMainform() {
+    remote_.reset();
+    playback_.reset();
+}
 
 void TMainform::buildLayout() {
     auto* central = new QWidget(this);
@@ -34,10 +42,7 @@ void TMainform::buildLayout() {
     logo_->setObjectName(QStringLiteral("startlogo"));
     logo_->setAlignment(Qt::AlignCenter);
     logo_->hide();
-    playerConsole_ = new QFrame(central);
-    playerConsole_->setObjectName(QStringLiteral("MPC"));
-    playerConsole_->setFrameShape(QFrame::StyledPanel);
-    playerConsole_->setMinimumHeight(60);
+    playerConsole_ = new TMPCPanel(central);
     layout->addWidget(indexSelector_);
     layout->addWidget(logo_, 1);
     layout->addWidget(playerConsole_);
@@ -53,7 +58,7 @@ void TMainform::closeEvent(QCloseEvent* event) {
     if (windows_)
         windows_->hideAll();
     event->accept();
-    emit closed();
+    Q_EMIT closed();
 }
 
 void TMainform::setCaption(std::string_view caption) {
@@ -88,7 +93,7 @@ bool TMainform::isVisible(HostWindow window) {
         case HostWindow::StatusDialog:
             return windows_ && windows_->isVisible("TStatusdlg");
         case HostWindow::TagEditor:
-            return false;  // no tag editor window yet
+            return tagEditor_ && tagEditor_->isVisible();
     }
     return false;
 }

@@ -2,16 +2,19 @@
 // The main window. Its start-up, start timer and close follow TMainformStartup; the parts of
 // later subsystems are stand-ins until those are built.
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <memory>
 
 #include "app/startup.h"
 
 namespace pk {
 
 class TStandInWindows;
+class TMPCPanel;
+class TPlaybackHost;
+class TRemoteHost;
 
 class TMainform : public QMainWindow, public StartupHost {
     Q_OBJECT
@@ -24,6 +27,9 @@ class TMainform : public QMainWindow, public StartupHost {
     // The other windows, created after the main window.
     void attachWindows(TStandInWindows* windows) { windows_ = windows; }
     const TMainformStartup& startup() const { return startup_; }
+    // Null until the configuration is loaded.
+    TPlaybackHost* playback() { return playback_.get(); }
+    TRemoteHost* remote() { return remote_.get(); }
 
     using QMainWindow::isVisible;
 
@@ -39,7 +45,7 @@ class TMainform : public QMainWindow, public StartupHost {
     std::string indexSelectorText() override;
     void setWindowsEnabled(bool enabled) override;
 
-  signals:
+  Q_SIGNALS:
     // The close sequence has run; the application ends.
     void closed();
 
@@ -54,6 +60,9 @@ class TMainform : public QMainWindow, public StartupHost {
     void collectKonfig();
     void savePlacement();
     void applyStyle();
+    void openPlayback();
+    void wirePlaybackWindows();
+    void showTagEditor(const std::string& file);
     std::string iniPath() const;
 
     TMainformStartup startup_;
@@ -63,7 +72,10 @@ class TMainform : public QMainWindow, public StartupHost {
     QTimer Starttimer_einfuehrung_;
     QLabel* logo_ = nullptr;
     QComboBox* indexSelector_ = nullptr;
-    QFrame* playerConsole_ = nullptr;
+    TMPCPanel* playerConsole_ = nullptr;
+    std::unique_ptr<TPlaybackHost> playback_;
+    std::unique_ptr<TRemoteHost> remote_;
+    std::unique_ptr<QWidget> tagEditor_;  // stand-in until the tag editor is built
 };
 
 }  // namespace pk

@@ -6,8 +6,11 @@
 
 #include "app/konfig.h"
 #include "app/ui/mainform.h"
+#include "app/ui/playback_host.h"
+#include "app/ui/remote_host.h"
 #include "app/ui/standin_windows.h"
 #include "app/ui/window_placement_qt.h"
+#include "playback/ui/mpc_panel.h"
 
 namespace pk {
 
@@ -21,8 +24,18 @@ void TMainform::perform(HostStep step) {
 
 void TMainform::performStart(HostStep step) {
     switch (step) {
+        case HostStep::StartLoopThread:
+            playback_->startLoopThread();
+            break;
         case HostStep::ApplyKonfigToWindow:
             setMinimumSize(kMainformMinWidth, kMainformMinHeight);
+            openPlayback();
+            break;
+        case HostStep::SetVolumeFader:
+            playback_->setVolumeFader();
+            break;
+        case HostStep::StartConsoleTimer:
+            playback_->startConsoleTimer();
             break;
         case HostStep::RestorePlacement:
             restoreQtPlacement(*this, iniPath(), "Mainform", konfig().dpiscaling, 580, 400);
@@ -89,6 +102,12 @@ void TMainform::performClose(HostStep step) {
             starttimer_.stop();
             Mainformenabledtimer_.stop();
             Starttimer_einfuehrung_.stop();
+            playback_->stopConsoleTimer();
+            if (remote_)
+                remote_->stopTimer();
+            break;
+        case HostStep::StopLoopThread:
+            playback_->stopLoopThread();
             break;
         case HostStep::CollectKonfig:
             collectKonfig();
@@ -98,6 +117,12 @@ void TMainform::performClose(HostStep step) {
             break;
         case HostStep::CloseInfoViewer:
             showStandIn("Tzinfviewer", false);
+            break;
+        case HostStep::ShowPlayers:
+            playback_->showPlayers();
+            break;
+        case HostStep::QuitPlayers:
+            playback_->quitPlayers();
             break;
         case HostStep::CloseNotice:
             showStandIn("TMeldungsdialog", false);

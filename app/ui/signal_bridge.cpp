@@ -53,7 +53,7 @@ void SignalBridge::drain() {
     char buf[64];
     while (read(gPipe[0], buf, sizeof buf) > 0) {
     }
-    emit terminationRequested();
+    Q_EMIT terminationRequested();
 }
 
 }  // namespace pk

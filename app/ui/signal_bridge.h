@@ -14,7 +14,7 @@ class SignalBridge : public QObject {
     ~SignalBridge() override;
     bool installed() const { return notifier_ != nullptr; }
 
-  signals:
+  Q_SIGNALS:
     void terminationRequested();
 
   private:

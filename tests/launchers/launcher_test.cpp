@@ -1,41 +1,27 @@
 // Both launchers as real processes: against a test process serving TPK_WMSAPI with the real
 // interface logic, and against none (then they start a recording stand-in main program).
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "platform/winmsg/winmsg_serve_thread.h"
 #include "remote/wmsapi_messages.h"
 #include "remote/wmsapi_window.h"
+#include "tests/launchers/program_runner.h"
 #include "tests/remote/fake_wmsapi_host.h"
 #include "tests/winmsg/bus_fixture.h"
-
-extern char** environ;
 
 namespace pk {
 namespace {
 
 namespace fs = std::filesystem;
+using pktest::readall;
 using Calls = std::vector<std::string>;
 
 const std::string kFile = "/musik/Lied ä.mp3";
 const char* const kRecorder = "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n";
-
-std::string readall(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class LauncherTest : public BusTest {
   protected:
@@ -74,35 +60,7 @@ class LauncherTest : public BusTest {
     }
     // Runs a launcher to its end (at most 20 s); its standard error output.
     std::string run(const std::string& program, const std::vector<std::string>& args) {
-        std::vector<std::string> all{program};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& a : all) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        const std::string errfile = root_ + "/stderr.txt";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, errfile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        pid_t pid = -1;
-        const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(rc, 0);
-        int status = -1;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (waitpid(pid, &status, WNOHANG) != pid) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                ADD_FAILURE() << "launcher did not end";
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        return readall(errfile);
+        return pktest::runToEnd(program, args, root_ + "/stderr.txt");
     }
     std::string execini() { return readall(host.data + "/EXEC.INI"); }
 

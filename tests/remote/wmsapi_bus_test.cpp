@@ -43,12 +43,12 @@ TEST_F(WmsApiBusTest, SynchronousCodesAnswerThroughTheBus) {
 }
 
 TEST_F(WmsApiBusTest, AsynchronousCodesRunOnTheCommandTimer) {
+    api.showtrace();  // its lines tell when the posted message has arrived
     EXPECT_EQ(send(1027, 110, 0), 1);
     EXPECT_TRUE(winmsg::postMessage(wmsapi::kClassName, 1027, 102, 0));
-    EXPECT_TRUE(eventually([&] {
-        api.befehlexectimer();
-        return !host.calls().empty();
-    }));
+    ASSERT_TRUE(eventually([&] { return api.tracelines().size() == 4; }));
+    EXPECT_TRUE(host.calls().empty());
+    api.befehlexectimer();
     EXPECT_EQ(host.calls(), std::vector<std::string>{"tray"});
 }
 

@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 TEST(Mainform, StartsShowsCaptionRunsStartTimerAndSavesOnClose) {
     pktest::TempFolder dir;
     fs::create_directories(dir.sub("appdata"));
+    fs::create_directories(dir.sub("run"));
+    fs::permissions(dir.sub("run"), fs::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", dir.sub("run").c_str(), 1);  // its bus windows stay private
     pk::ScriptedDialogs dialogs;
     pk::ScopedDialogs scope(dialogs);
     pk::RStartupInput input;

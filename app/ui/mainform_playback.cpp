@@ -1,0 +1,60 @@
+// The main window's playback and remote-control parts, made once the settings are loaded.
+#include <QLabel>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "app/ui/mainform.h"
+#include "app/ui/playback_host.h"
+#include "app/ui/remote_host.h"
+#include "app/ui/standin_windows.h"
+
+namespace pk {
+
+namespace {
+
+inline constexpr const char* kTagEditorCaption = "Dateiinformationen / Tageditor";
+
+}  // namespace
+
+void TMainform::openPlayback() {
+    playback_->open();
+    wirePlaybackWindows();
+    remote_ = std::make_unique<TRemoteHost>(
+        *this, *playback_, RRemotePaths{startup_.state().startPath, startup_.state().dataPath});
+    remote_->onTagEditor = [this](const std::string& file) { showTagEditor(file); };
+    remote_->onTray = [this] { perform(HostStep::SendToTray); };
+    std::string error;
+    if (!remote_->open(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());  // other programs cannot reach us
+    }
+}
+
+// The windows the console opens are the main program's; until they are built, stand-ins.
+void TMainform::wirePlaybackWindows() {
+    playback_->onOpenLoopWindow = [this](int) { showStandIn("Tloopmenue", true); };
+    playback_->onStartDialog = [this](bool show) { showStandIn("TAutoclosedialog", show); };
+    playback_->startDialogShown = [this] {
+        return windows_ && windows_->isVisible("TAutoclosedialog");
+    };
+    playback_->onStatusText = [this](const std::string& text) {
+        statusBar()->showMessage(QString::fromStdString(text));
+    };
+}
+
+void TMainform::showTagEditor(const std::string& file) {
+    if (!tagEditor_) {
+        tagEditor_ = std::make_unique<QWidget>();
+        tagEditor_->setObjectName(QStringLiteral("Tageditor"));
+        tagEditor_->setWindowTitle(QString::fromUtf8(kTagEditorCaption));
+        auto* layout = new QVBoxLayout(tagEditor_.get());
+        auto* label = new QLabel(tagEditor_.get());
+        label->setObjectName(QStringLiteral("file"));
+        layout->addWidget(label);
+    }
+    tagEditor_->findChild<QLabel*>(QStringLiteral("file"))->setText(QString::fromStdString(file));
+    tagEditor_->show();
+    tagEditor_->raise();
+}
+
+}  // namespace pk

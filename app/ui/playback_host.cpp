@@ -1,0 +1,121 @@
+#include "app/ui/playback_host.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "app/konfig.h"
+#include "playback/loop_state.h"
+#include "playback/streaminfo_messages.h"
+#include "playback/ui/mpc_panel.h"
+
+namespace pk {
+
+// The start dialog is a window of the main program; closing it asks the start to give up.
+class TPlaybackHost::TStartDialogPort : public TStartDialog {
+  public:
+    explicit TStartDialogPort(TPlaybackHost& host) : host_(host) {}
+    void show() override { toggle(true); }
+    void close() override { toggle(false); }
+    bool abortRequested() override { return host_.startDialogShown && !host_.startDialogShown(); }
+
+  private:
+    void toggle(bool show) {
+        if (host_.onStartDialog) {
+            host_.onStartDialog(show);
+        }
+    }
+    TPlaybackHost& host_;
+};
+
+TPlaybackHost::TPlaybackHost(TMPCPanel& panel)
+    : panel_(panel),
+      clock_([] { QCoreApplication::processEvents(); }),
+      loopPlayers_(konfig()),
+      loopThread_(loopstates(), loopPlayers_),
+      startDialog_(std::make_unique<TStartDialogPort>(*this)) {}
+
+TPlaybackHost::~TPlaybackHost() {
+    loopThread_.stop();
+}
+
+void TPlaybackHost::open() {
+    if (opened()) {
+        return;
+    }
+    loopPlayers_.configure(konfig());
+    protocol_ = std::make_unique<TPlayerProtocol>(clock_, launcher_, *this);
+    mpc_ = std::make_unique<TMPC>(*protocol_, panel_);
+    controls_ = std::make_unique<TConsoleControls>(*mpc_);
+    loopButton_ = std::make_unique<TLoopButton>(loopstates(), loopPlayers_, [](int) {});
+    mpc_->setloopbutton(loopButton_.get());
+    mpc_->setstreaminfo([this](const std::string& one, const std::string& two, int32_t fader) {
+        streamInfo_.update(one, two, fader, konfig());
+    });
+    panel_.onOpenLoopWindow = [this](int player) {
+        if (onOpenLoopWindow) {
+            onOpenLoopWindow(player);
+        }
+    };
+    panel_.attach(*mpc_, *controls_, loopButton_.get());
+    std::string error;
+    if (!streamBus_.registerClass(streaminfomsg::kClassName, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());  // the program runs on without it
+    }
+}
+
+void TPlaybackHost::startLoopThread() {
+    loopThread_.start();
+}
+
+void TPlaybackHost::stopLoopThread() {
+    loopThread_.stop();
+}
+
+void TPlaybackHost::setVolumeFader() {
+    if (opened()) {
+        mpc_->setvolumefaderpos(konfig().FADER_VOL_AUSSEN);
+    }
+}
+
+void TPlaybackHost::startConsoleTimer() {
+    if (opened()) {
+        mpc_->mpctimerein();
+    }
+}
+
+void TPlaybackHost::stopConsoleTimer() {
+    if (opened()) {
+        mpc_->mpctimeraus();
+    }
+}
+
+// The players stay when the program ends: shown again, so the user can reach them.
+void TPlaybackHost::showPlayers() {
+    if (!opened()) {
+        return;
+    }
+    for (TPlayerSlot slot : {TPlayerSlot::Player1, TPlayerSlot::Player2, TPlayerSlot::PrePlayer}) {
+        winmsg::showWindow(protocol_->findplayer(slot), winmsg::ShowState::restore);
+    }
+}
+
+void TPlaybackHost::quitPlayers() {
+    if (!opened()) {
+        return;
+    }
+    for (TPlayerSlot slot : {TPlayerSlot::Player1, TPlayerSlot::Player2, TPlayerSlot::PrePlayer}) {
+        protocol_->sendcommand(TPlayerCommand::quit, protocol_->findplayer(slot));
+    }
+}
+
+TStartDialog* TPlaybackHost::startDialog() {
+    return startDialog_.get();
+}
+
+void TPlaybackHost::setStatusText(const std::string& text) {
+    if (onStatusText) {
+        onStatusText(text);
+    }
+}
+
+}  // namespace pk

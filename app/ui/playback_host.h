@@ -1,0 +1,68 @@
+#pragma once
+// The main window's playback part: the player protocol, the console behind its panel, the
+// loop thread and the stream information window on the bus. Parts that read settings are
+// made by open(), once the configuration is loaded.
+#include <functional>
+#include <memory>
+
+#include "platform/ui/qt_bus_window.h"
+#include "playback/console_controls.h"
+#include "playback/console_mpc.h"
+#include "playback/loop_button.h"
+#include "playback/loop_players.h"
+#include "playback/loop_thread.h"
+#include "playback/player_protocol.h"
+#include "playback/streaminfo_unit.h"
+
+namespace pk {
+
+class TMPCPanel;
+
+class TPlaybackHost : public TPlayerHost {
+  public:
+    explicit TPlaybackHost(TMPCPanel& panel);
+    ~TPlaybackHost() override;
+
+    void open();
+    bool opened() const { return mpc_ != nullptr; }
+    TMPC& mpc() { return *mpc_; }
+    TConsoleControls& controls() { return *controls_; }
+    TPlayerProtocol& protocol() { return *protocol_; }
+
+    // Windows of the main program that the console opens.
+    std::function<void(int player)> onOpenLoopWindow;
+    std::function<void(bool show)> onStartDialog;
+    std::function<bool()> startDialogShown;
+    std::function<void(const std::string&)> onStatusText;
+
+    // Start and close steps.
+    void startLoopThread();
+    void stopLoopThread();
+    void setVolumeFader();
+    void startConsoleTimer();
+    void stopConsoleTimer();
+    void showPlayers();
+    void quitPlayers();
+
+    // TPlayerHost
+    TStartDialog* startDialog() override;
+    void setStatusText(const std::string& text) override;
+
+  private:
+    class TStartDialogPort;
+
+    TMPCPanel& panel_;
+    TSystemPlayerClock clock_;
+    TSystemProgramLauncher launcher_;
+    TBusLoopPlayers loopPlayers_;
+    Ttimerthread_Loop loopThread_;
+    std::unique_ptr<TStartDialogPort> startDialog_;
+    std::unique_ptr<TPlayerProtocol> protocol_;
+    std::unique_ptr<TMPC> mpc_;
+    std::unique_ptr<TConsoleControls> controls_;
+    std::unique_ptr<TLoopButton> loopButton_;
+    TStreamInfo streamInfo_;
+    TQtBusWindow streamBus_{streamInfo_};
+};
+
+}  // namespace pk

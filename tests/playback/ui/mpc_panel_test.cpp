@@ -1,0 +1,112 @@
+// The console's widgets over the real console logic and player windows of the test's own.
+#include "playback/ui/mpc_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+
+#include "playback/console_controls.h"
+#include "playback/console_mpc.h"
+#include "tests/playback/protocol/protocol_fixture.h"
+
+namespace pk::test {
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int argc = 1;
+        static char name[] = "pk_playback_ui_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { app_.reset(); }
+
+  private:
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] auto* const gEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+class PanelTest : public ProtocolTest {
+  protected:
+    void SetUp() override {
+        ProtocolTest::SetUp();
+        panel_ = std::make_unique<TMPCPanel>();
+        mpc_ = std::make_unique<TMPC>(*protocol_, *panel_);
+        controls_ = std::make_unique<TConsoleControls>(*mpc_);
+        panel_->attach(*mpc_, *controls_, nullptr);
+        one_ = serve(TPlayerSlot::Player1);
+        two_ = serve(TPlayerSlot::Player2);
+    }
+    void TearDown() override {
+        one_.reset();
+        two_.reset();
+        controls_.reset();
+        mpc_.reset();
+        panel_.reset();
+        ProtocolTest::TearDown();
+    }
+    template <typename W>
+    W* child(const char* name) {
+        W* w = panel_->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    std::string text(const char* label) { return child<QLabel>(label)->text().toStdString(); }
+
+    std::unique_ptr<TMPCPanel> panel_;
+    std::unique_ptr<TMPC> mpc_;
+    std::unique_ptr<TConsoleControls> controls_;
+    std::unique_ptr<FakePlayer> one_, two_;
+};
+
+TEST_F(PanelTest, CrossfaderSendsVolumesAndDoesNotEcho) {
+    child<QSlider>("TrackBarFade")->setValue(0);  // as a user drag ends at the centre
+    ASSERT_FALSE(one_->values(122).empty());
+    EXPECT_EQ(one_->values(122).back(), 76);
+    EXPECT_EQ(two_->values(122).back(), 76);
+    EXPECT_EQ(mpc_->faderpos(), 0);
+
+    const size_t sent = one_->values(122).size();
+    mpc_->setfaderpos(100);
+    EXPECT_EQ(child<QSlider>("TrackBarFade")->value(), -100);
+    EXPECT_EQ(one_->values(122).size(), sent);
+}
+
+TEST_F(PanelTest, AutoDjLabelsStepWithTheLeftButtonAndResetWithTheRight) {
+    QTest::mouseClick(child<QLabel>("autodj_autofadeausloesen"), Qt::LeftButton);
+    QTest::mouseClick(child<QLabel>("autodj_autotitelwahl"), Qt::LeftButton);
+    QTest::mouseClick(child<QLabel>("autodj_mode"), Qt::LeftButton);
+    mpc_->mpctimerTimer();
+    EXPECT_EQ(text("autodj_autofadeausloesen"), "E");
+    EXPECT_EQ(text("autodj_autotitelwahl"), "SN");
+    EXPECT_EQ(text("autodj_mode"), "2Pl.");
+    QTest::mouseClick(child<QLabel>("autodj_autofadeausloesen"), Qt::RightButton);
+    mpc_->mpctimerTimer();
+    EXPECT_EQ(text("autodj_autofadeausloesen"), "aus");
+}
+
+TEST_F(PanelTest, TheTickShowsTitlesAndTheTimerFollowsTheConsole) {
+    one_->setText("1. Künstler - Erste Stille");
+    one_->status = kStatusPlaying;
+    one_->lengthS = 20;
+    mpc_->mpctimerein();
+    EXPECT_TRUE(child<QTimer>("mpctimer")->isActive());
+    mpc_->mpctimerTimer();
+    EXPECT_EQ(text("title_P1"), mpc_->player(TPlayerSlot::Player1).titleLabel);
+    EXPECT_NE(text("title_P1").find("Erste Stille"), std::string::npos);
+    EXPECT_EQ(text("time_P1"), mpc_->player(TPlayerSlot::Player1).timeLabel);
+
+    QTest::mouseClick(child<QLabel>("time_P1"), Qt::LeftButton);
+    EXPECT_TRUE(mpc_->player(TPlayerSlot::Player1).showRemaining);
+    mpc_->mpctimeraus();
+    EXPECT_FALSE(child<QTimer>("mpctimer")->isActive());
+}
+
+}  // namespace
+}  // namespace pk::test
