@@ -2,7 +2,7 @@
 // line feed; a term without one cannot match across two rows.
 #include "search/search_block.h"
 
-#include <string.h>
+#include "search/search_finder.h"
 
 #include <algorithm>
 
@@ -31,23 +31,22 @@ void TSuchblock::leer() {
     fanfang.push_back(static_cast<uint32_t>(fpuffer.size()));
 }
 
-int64_t TSuchblock::zeileBei(size_t pos) const {
-    const auto it = std::upper_bound(fanfang.begin(), fanfang.end(), pos);
-    return (it - fanfang.begin()) - 1;
-}
-
 void TSuchblock::suchen(const std::string& wort, std::vector<uint8_t>& gefunden) const {
+    const TFinder finder(wort);
     const char* anfang = fpuffer.data();
     const char* ende = anfang + fpuffer.size();
+    size_t zeile = 0;
     for (const char* p = anfang; p < ende;) {
-        const void* hit = ::memmem(p, static_cast<size_t>(ende - p), wort.data(), wort.size());
+        const char* hit = finder.find(p, ende);
         if (hit == nullptr) {
             return;
         }
-        const int64_t r = zeileBei(static_cast<size_t>(static_cast<const char*>(hit) - anfang));
-        gefunden[static_cast<size_t>(r)] = 1;
-        const size_t next = static_cast<size_t>(r) + 1;
-        p = anfang + (next < fanfang.size() ? fanfang[next] : fpuffer.size());
+        const auto pos = static_cast<size_t>(hit - anfang);
+        while (zeile + 1 < fanfang.size() && fanfang[zeile + 1] <= pos) {
+            ++zeile;  // hits come in order: the row of this one lies at or after the last
+        }
+        gefunden[zeile] = 1;
+        p = anfang + (zeile + 1 < fanfang.size() ? fanfang[zeile + 1] : fpuffer.size());
     }
 }
 

@@ -21,7 +21,6 @@ class TSuchblock {
     void treffer(std::vector<int32_t>& anzahl, std::string& puffer) const;
 
   private:
-    int64_t zeileBei(size_t pos) const;
     // Rows containing the word: their flags in `gefunden` are set.
     void suchen(const std::string& wort, std::vector<uint8_t>& gefunden) const;
 

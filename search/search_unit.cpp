@@ -94,8 +94,9 @@ void TSuchlauf::trefferMerken(const TDbReadView& sicht, int64_t von) {
     }
     for (size_t k = 0; k < fhits.size(); ++k) {
         if (k + kVoraus < fhits.size()) {  // hits lie apart: fetch ahead
-            sicht.prefetch(kMiColPath, von + fhits[k + kVoraus]);
-            sicht.prefetchRow(von + fhits[k + kVoraus]);
+            const std::string_view pfad = sicht.cellAhead(kMiColPath, von + fhits[k + kVoraus]);
+            __builtin_prefetch(pfad.data() + pfad.size());  // the extension
+            __builtin_prefetch(sicht.rowAhead(von + fhits[k + kVoraus]));
         }
         const size_t i = fhits[k];
         const int64_t r = von + static_cast<int64_t>(i);
@@ -113,7 +114,7 @@ void TSuchlauf::imSpeicher(const TDbReadView& sicht, int64_t von, int64_t bis) {
     for (int64_t r = von; r < bis; ++r) {
         for (int64_t c = 0; c < kMiColCount; ++c) {  // the cells lie apart: fetch ahead
             if (fplan.braucht[c]) {
-                sicht.prefetch(c, r + kVoraus);
+                __builtin_prefetch(sicht.cellAhead(c, r + kVoraus).data());
             }
         }
         int32_t& anzahl = fanzahl[static_cast<size_t>(r - von)];

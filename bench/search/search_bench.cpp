@@ -3,9 +3,10 @@
 // `grep -c -F -i` over a text file of the same display names; memory of the loaded index in
 // modes 9 and 5 (each in a fresh process).
 //
-//   search_bench [rows=1000000] [folder=/tmp] [sources=tlw]
+//   search_bench [rows=1000000] [folder=/tmp] [sources=tlw] [term] [rounds=3]
 //
-// Naming sources runs only their cases and skips the memory figures (for profiling).
+// Naming sources runs only their cases and skips the memory figures; a term runs only the cases
+// of that term, each walk `rounds` times (for profiling).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -135,11 +136,13 @@ double grepMs(const std::string& term, const std::string& file, std::string& cou
 }
 
 // Best of three walks, in CPU milliseconds.
+int gRounds = 3;
+
 double searchMs(pk::TDbDynGrid& index, const std::string& term, const pk::RSuchoptionen& opt,
                 int32_t& hits) {
     double best = 1e12;
     pk::TResultGrid result(index);
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < gRounds; ++round) {
         result.clear();
         const double start = cpuMs();
         hits = pk::suche(index, result, term, opt).treffer;
@@ -148,7 +151,7 @@ double searchMs(pk::TDbDynGrid& index, const std::string& term, const pk::RSucho
     return best;
 }
 
-void searches(const std::string& folder, const std::string& sources) {
+void searches(const std::string& folder, const std::string& sources, const std::string& only) {
     pk::TDbDynGrid index("Backupgrid");
     const auto start = Clock::now();
     index.db_init(folder, {"searchbench"}, pk::kMemModeAll);
@@ -170,7 +173,7 @@ void searches(const std::string& folder, const std::string& sources) {
         {U'w', U'g', "Gruppe:Party", false}, {U'w', U'g', "Genre: Jazz", false},
     };
     for (const Case& c : cases) {
-        if (sources.find(char(c.source)) == std::string::npos)
+        if (sources.find(char(c.source)) == std::string::npos || (!only.empty() && c.term != only))
             continue;
         int32_t hits = 0;
         const double ms = searchMs(index, c.term, {c.source, c.method, U'l', U't'}, hits);
@@ -220,7 +223,8 @@ int main(int argc, char** argv) {
         if (sources.empty())
             memoryInChild(folder, mode);
     }
-    searches(folder, sources.empty() ? "tlw" : sources);
+    gRounds = argc > 5 ? std::max(1, std::atoi(argv[5])) : 3;
+    searches(folder, sources.empty() ? "tlw" : sources, argc > 4 ? argv[4] : "");
     std::remove((folder + "searchbench.db").c_str());
     std::remove((folder + "searchbench.txt").c_str());
     return 0;

@@ -2,11 +2,14 @@
 // every method must give exactly the same hits in the same order.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <random>
 
 #include "platform/encodings.h"
 #include "platform/textrules.h"
 #include "search/resultgrid_unit.h"
+#include "search/search_finder.h"
 #include "search/search_plan.h"
 #include "search/search_unit.h"
 #include "search_test_util.h"
@@ -217,6 +220,24 @@ TEST(SearchUpper, SameAsTheSystemRule) {
         std::string out = "x";
         pk::appendUpper(out, text);
         EXPECT_EQ(out, "x" + pk::upperSystem(text));
+    }
+}
+
+// The finder gives memmem's first occurrence for any needle, at any place of the text.
+TEST(SearchFinder, SameAsMemmem) {
+    std::mt19937 rng(7);
+    const std::string bytes = "aab\n\xC3\xA4 ";
+    for (int round = 0; round < 4000; ++round) {
+        std::string text, wort;
+        for (size_t n = rng() % 80; n > 0; --n)
+            text += bytes[rng() % bytes.size()];
+        for (size_t n = rng() % 6; n > 0; --n)
+            wort += bytes[rng() % bytes.size()];
+        const size_t von = text.empty() ? 0 : rng() % text.size();
+        const char* anfang = text.data() + von;
+        const char* ende = text.data() + text.size();
+        const void* erwartet = ::memmem(anfang, size_t(ende - anfang), wort.data(), wort.size());
+        EXPECT_EQ(pk::TFinder(wort).find(anfang, ende), erwartet) << text << " / " << wort;
     }
 }
 

@@ -20,19 +20,6 @@ void TDbCellColumn::resize(size_t slots) {
     compactIfWasteful();
 }
 
-std::string_view TDbCellColumn::get(size_t row) const {
-    uint64_t ref = refs_[row];
-    if (ref == 0) {
-        return {};
-    }
-    if (ref == kMarkerRef) {
-        return {"\x1B", 1};
-    }
-    uint64_t location = ref >> kLenBits;
-    const Chunk& chunk = chunks_[location >> kOffsetBits];
-    return {chunk.bytes.get() + (location & (kMaxChunk - 1)), lengthOf(ref)};
-}
-
 void TDbCellColumn::set(size_t row, std::string_view value) {
     if (value.size() > kMaxValue) {
         throw std::length_error("Zellwert zu lang");

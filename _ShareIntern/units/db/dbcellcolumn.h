@@ -91,4 +91,18 @@ class TDbCellColumn {
     size_t garbageBytes_ = 0;
 };
 
+// Inline: the search reads a million cells in a row.
+inline std::string_view TDbCellColumn::get(size_t row) const {
+    uint64_t ref = refs_[row];
+    if (ref == 0) {
+        return {};
+    }
+    if (ref == kMarkerRef) {
+        return {"\x1B", 1};
+    }
+    uint64_t location = ref >> kLenBits;
+    const Chunk& chunk = chunks_[location >> kOffsetBits];
+    return {chunk.bytes.get() + (location & (kMaxChunk - 1)), lengthOf(ref)};
+}
+
 }  // namespace pk

@@ -10,12 +10,16 @@ namespace pk {
 
 class TDbReadView {
   public:
-    explicit TDbReadView(TDbDynGridBase& grid) : fgrid(grid), flock(grid.fcs_Base) {}
+    explicit TDbReadView(TDbDynGridBase& grid)
+        : fgrid(grid),
+          flock(grid.fcs_Base),
+          frows(grid.rowcount()),
+          fcols(static_cast<int64_t>(grid.fdaten.size())) {}
     TDbReadView(const TDbReadView&) = delete;
     TDbReadView& operator=(const TDbReadView&) = delete;
 
-    int64_t rowcount() const { return fgrid.rowcount(); }
-    int64_t colcount() const { return static_cast<int64_t>(fgrid.fdaten.size()); }
+    int64_t rowcount() const { return frows; }
+    int64_t colcount() const { return fcols; }
 
     // Whether the cell lives in memory (not only in the file); false outside the table.
     bool inMemory(int64_t c, int64_t r) const {
@@ -25,19 +29,14 @@ class TDbReadView {
     std::string_view cell(int64_t c, int64_t r) const {
         return column(c).get(static_cast<size_t>(r));
     }
-    // Asks the processor to fetch the first and last bytes of a cell in memory, or the state
-    // of a row, that will be read soon.
-    void prefetch(int64_t c, int64_t r) const {
-        if (inMemory(c, r)) {
-            const std::string_view value = cell(c, r);
-            __builtin_prefetch(value.data());
-            __builtin_prefetch(value.data() + value.size());
-        }
+    // Where a cell in memory lies (empty when it does not) and where a row's state lies, for
+    // fetching ahead. Callers issue the prefetch in their own loop: GCC drops a call to a
+    // function that does nothing but prefetch, counting it free of side effects.
+    std::string_view cellAhead(int64_t c, int64_t r) const {
+        return inMemory(c, r) ? cell(c, r) : std::string_view{};
     }
-    void prefetchRow(int64_t r) const {
-        if (r >= 0 && r < rowcount()) {
-            __builtin_prefetch(&fgrid.fdbrowsinf[static_cast<size_t>(r)]);
-        }
+    const void* rowAhead(int64_t r) const {
+        return r >= 0 && r < rowcount() ? &fgrid.fdbrowsinf[static_cast<size_t>(r)] : nullptr;
     }
     // Whether the row has a record: neither deleted nor only created in memory (db_checkrow).
     bool rowexists(int64_t r) const {
@@ -57,6 +56,8 @@ class TDbReadView {
 
     const TDbDynGridBase& fgrid;
     TExtCriticalSectionLock flock;
+    const int64_t frows;  // no row or column comes or goes while the guard is held
+    const int64_t fcols;
 };
 
 }  // namespace pk
