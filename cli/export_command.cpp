@@ -83,7 +83,7 @@ bool ResultList::open(const GlobalOptions& global, const ResultListArgs& a) {
     }
     pk::RKonfigEnv env;
     env.dataPath = fdataPath;
-    pk::loadKonfig(env, pk::konfig());
+    pk::readKonfig(env, pk::konfig());
     const pk::RKonfig& k = pk::konfig();
     pk::initfiletypes(k.zusaetzlicheaudiodateien, k.zusaetzlichevideodateien, "");
     fparts = std::make_unique<Parts>(fdataPath);
