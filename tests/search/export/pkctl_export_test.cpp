@@ -49,7 +49,10 @@ TEST_F(PkctlExport, M3uWithConversionsAndNoOverwriteWithoutYes) {
 
 TEST_F(PkctlExport, MarkImportPrintsTheCounts) {
     const std::string list = std::string(PK_TEST_DATA) + "/markimport/bpm_ansi.lst";
-    ASSERT_EQ(pkctl("mark-import --index Musik --report '" + list + "'"), 0);
+    const std::string ini = "[KONFIG]\r\nAKTUELL=Musik\r\n";
+    writeFile(dir.file("Plattenkiste.INI"), ini);
+    ASSERT_EQ(pkctl("mark-import --report '" + list + "'"), 0);  // the selected index
+    EXPECT_EQ(readFile(dir.file("Plattenkiste.INI")), ini);      // read, never rewritten
     EXPECT_EQ(out(), "gefunden: 2\nnicht gefunden: 1\nZeilen: 4\nmarkiert: 2\nGespeichert als " +
                          dir.file("markierungsimport.txt") + "\n");
     ASSERT_EQ(pkctl("mark-import --index Musik --by title --also-missing --entries "
