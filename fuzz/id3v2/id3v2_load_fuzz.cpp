@@ -11,13 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static pk::TAdvancedDatahandler handler;
     pkfuzz::writeScratch(file, data, size);
     pk::TAdvancedID3 id3(handler);
-    handler.Tags = {};
-    handler.fCovers.clear();
+    pkfuzz::clearTags(handler);
     if (id3.loadfromfile_id3v2(file, pk::tt_id3v2, true)) {
         const bool unicode = size > 0 && (data[size - 1] & 1) != 0;
         if (id3.savetofile_id3v2(file, false, {}, unicode)) {
-            handler.Tags = {};
-            handler.fCovers.clear();
+            pkfuzz::clearTags(handler);
             id3.loadfromfile_id3v2(file, pk::tt_id3v2, true);
         }
     }

@@ -1,10 +1,13 @@
 #pragma once
-// The tag loaders read files: each input is written to a scratch file of this process.
+// The tag loaders read files: each input is written to a scratch file of this process, and
+// one handler serves every input.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
+
+#include "media/tag_advanced_unit.h"
 
 namespace pkfuzz {
 
@@ -21,6 +24,13 @@ inline void writeScratch(const std::string& name, const uint8_t* data, size_t si
         std::fwrite(data, 1, size, f);
     }
     std::fclose(f);
+}
+
+// What one load leaves in the handler, cleared before the next.
+inline void clearTags(pk::TAdvancedDatahandler& handler) {
+    handler.Tags = {};
+    handler.fCovers.clear();
+    handler.fMoreTags.clear();
 }
 
 }  // namespace pkfuzz

@@ -10,8 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static pk::TAdvancedDatahandler handler;
     pkfuzz::writeScratch(file, data, size);
     pk::TAdvancedVORBIS vorbis(handler);
-    handler.Tags = {};
-    handler.fMoreTags.clear();
+    pkfuzz::clearTags(handler);
     vorbis.loadfromfile_vorbis(file, pk::tt_vorbis);
     ::unlink(file.c_str());
     return 0;

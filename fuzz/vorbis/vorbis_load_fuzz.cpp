@@ -11,14 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static pk::TAdvancedDatahandler handler;
     pkfuzz::writeScratch(file, data, size);
     pk::TAdvancedVORBIS vorbis(handler);
-    handler.Tags = {};
-    handler.fCovers.clear();
-    handler.fMoreTags.clear();
+    pkfuzz::clearTags(handler);
     if (vorbis.loadfromfile_vorbis(file, pk::tt_flac) &&
         vorbis.savetofile_vorbis(file, false, pk::tt_flac, {})) {
-        handler.Tags = {};
-        handler.fCovers.clear();
-        handler.fMoreTags.clear();
+        pkfuzz::clearTags(handler);
         vorbis.loadfromfile_vorbis(file, pk::tt_flac);
     }
     ::unlink(file.c_str());
