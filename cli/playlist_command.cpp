@@ -57,6 +57,9 @@ class Session : public pk::TUserPlaylistHost {
         if (fdata.empty()) {
             return false;
         }
+        pk::RKonfigEnv env;
+        env.dataPath = fdata;
+        pk::readKonfig(env, pk::konfig());  // the user's settings, the file left as it is
         flist = std::make_unique<pk::TUserPlaylist>(fdata, this);
         ffile = a.list.empty() ? flist->defaultfile() : std::filesystem::absolute(a.list).string();
         return flist->laden(ffile, false) != pk::TLoadResult::error;
@@ -146,9 +149,6 @@ bool loadIndex(const std::string& dataPath, const PlaylistArgs& a, pk::TDbDynGri
 }
 
 int runCheck(Session& s, const PlaylistArgs& a) {
-    pk::RKonfigEnv env;
-    env.dataPath = s.datapath();
-    pk::readKonfig(env, pk::konfig());
     pk::TDbDynGrid index(std::string(pk::kMediaIndexDebugName));
     if (!(a.indexFile.empty() ? loadIndex(s.datapath(), a, index)
                               : loadIndexFile(a.indexFile, index))) {
