@@ -2,8 +2,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -14,27 +12,17 @@
 #include "app/ui/standin_windows.h"
 #include "platform/executable.h"
 #include "platform/singleinstance.h"
+#include "platform/ui/display_dialogs.h"
 #include "platform/ui/qt_dialogs.h"
 
 namespace {
 
-bool displayAvailable() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && (std::strncmp(platform, "offscreen", 9) == 0 ||
-                     std::strncmp(platform, "minimal", 7) == 0)) {
-        return false;
-    }
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
-
 // A second copy says so and ends at once: as a warning where a display exists, otherwise on
 // standard output, waiting for Enter when someone sits at the terminal.
-int reportAlreadyRunning(int argc, char** argv, const std::string& name) {
+int reportAlreadyRunning(const std::string& name) {
     std::string text = pk::alreadyRunningMessage(name);
-    if (displayAvailable()) {
-        QApplication app(argc, argv);
-        pk::QtDialogs dialogs{std::string(pk::msg::kProductWord)};
-        pk::ScopedDialogs scope(dialogs);
+    if (pk::displayAvailable()) {
+        pk::TDisplayDialogs boxes{std::string(pk::msg::kProductWord)};
         pk::dialogs().warning(text);
     } else {
         std::printf("%s\n", text.c_str());
@@ -72,7 +60,7 @@ int main(int argc, char** argv) {
     std::string name = pk::executableName();
     pk::SingleInstanceLock lock;
     if (lock.acquire(name) == pk::SingleInstanceLock::Result::AlreadyRunning) {
-        return reportAlreadyRunning(argc, argv, name);
+        return reportAlreadyRunning(name);
     }
     return run(argc, argv);
 }

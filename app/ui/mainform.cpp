@@ -4,6 +4,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "app/ui/index_host.h"
 #include "app/ui/playback_host.h"
 #include "app/ui/remote_host.h"
 #include "app/ui/standin_windows.h"
@@ -31,6 +32,7 @@ TMainform::TMainform(StartupServices& services) : startup_(*this, services) {
 TMainform::~TMainform() {
     remote_.reset();
     playback_.reset();
+    index_.reset();
 }
 
 void TMainform::buildLayout() {

@@ -15,6 +15,7 @@ class TStandInWindows;
 class TMPCPanel;
 class TPlaybackHost;
 class TRemoteHost;
+class TIndexHost;
 
 class TMainform : public QMainWindow, public StartupHost {
     Q_OBJECT
@@ -61,6 +62,8 @@ class TMainform : public QMainWindow, public StartupHost {
     void savePlacement();
     void applyStyle();
     void openPlayback();
+    void fillIndexSelector();
+    void loadSelectedIndex();
     void wirePlaybackWindows();
     void showTagEditor(const std::string& file);
     std::string iniPath() const;
@@ -75,6 +78,7 @@ class TMainform : public QMainWindow, public StartupHost {
     TMPCPanel* playerConsole_ = nullptr;
     std::unique_ptr<TPlaybackHost> playback_;
     std::unique_ptr<TRemoteHost> remote_;
+    std::unique_ptr<TIndexHost> index_;
     std::unique_ptr<QWidget> tagEditor_;  // stand-in until the tag editor is built
 };
 

@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 
 #include "app/konfig.h"
+#include "app/ui/index_host.h"
 #include "app/ui/mainform.h"
 #include "app/ui/playback_host.h"
 #include "app/ui/remote_host.h"
@@ -30,6 +31,13 @@ void TMainform::performStart(HostStep step) {
         case HostStep::ApplyKonfigToWindow:
             setMinimumSize(kMainformMinWidth, kMainformMinHeight);
             openPlayback();
+            break;
+        case HostStep::FillIndexSelector:
+        case HostStep::RefillIndexSelector:
+            fillIndexSelector();
+            break;
+        case HostStep::LoadIndexAndSearch:
+            loadSelectedIndex();
             break;
         case HostStep::SetVolumeFader:
             playback_->setVolumeFader();
@@ -108,6 +116,10 @@ void TMainform::performClose(HostStep step) {
             break;
         case HostStep::StopLoopThread:
             playback_->stopLoopThread();
+            break;
+        case HostStep::ShutdownIndex:
+            if (index_)
+                index_->shutdown();
             break;
         case HostStep::CollectKonfig:
             collectKonfig();

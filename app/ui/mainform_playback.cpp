@@ -1,9 +1,10 @@
-// The main window's playback and remote-control parts, made once the settings are loaded.
+// The main window's index, playback and remote-control parts, made once the settings are loaded.
 #include <QLabel>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "app/ui/index_host.h"
 #include "app/ui/mainform.h"
 #include "app/ui/playback_host.h"
 #include "app/ui/remote_host.h"
@@ -18,6 +19,8 @@ inline constexpr const char* kTagEditorCaption = "Dateiinformationen / Tageditor
 }  // namespace
 
 void TMainform::openPlayback() {
+    index_ = std::make_unique<TIndexHost>(startup_.state().dataPath, startup_.state().startPath);
+    playback_->setRecorder(index_.get());
     playback_->open();
     wirePlaybackWindows();
     remote_ = std::make_unique<TRemoteHost>(
@@ -40,6 +43,20 @@ void TMainform::wirePlaybackWindows() {
     playback_->onStatusText = [this](const std::string& text) {
         statusBar()->showMessage(QString::fromStdString(text));
     };
+}
+
+void TMainform::fillIndexSelector() {
+    const RIndexSelection& selection = index_->refresh();
+    indexSelector_->clear();
+    for (const std::string& item : selection.items) {
+        indexSelector_->addItem(QString::fromStdString(item));
+    }
+    indexSelector_->setCurrentText(QString::fromStdString(selection.selected));
+}
+
+void TMainform::loadSelectedIndex() {
+    index_->select(indexSelectorText());
+    index_->load();
 }
 
 void TMainform::showTagEditor(const std::string& file) {

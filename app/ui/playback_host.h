@@ -44,14 +44,19 @@ class TPlaybackHost : public TPlayerHost {
     void showPlayers();
     void quitPlayers();
 
+    // Where plays are counted; none until an index is there.
+    void setRecorder(TPlayRecorder* recorder) { recorder_ = recorder; }
+
     // TPlayerHost
     TStartDialog* startDialog() override;
+    TPlayRecorder* recorder() override { return recorder_; }
     void setStatusText(const std::string& text) override;
 
   private:
     class TStartDialogPort;
 
     TMPCPanel& panel_;
+    TPlayRecorder* recorder_ = nullptr;
     TSystemPlayerClock clock_;
     TSystemProgramLauncher launcher_;
     TBusLoopPlayers loopPlayers_;

@@ -2,9 +2,16 @@
 #include <string>
 #include <vector>
 
+#include "launchers/common/launcher_messages.h"
 #include "launchers/common/launcher_unit.h"
+#ifdef PK_MESSAGE_BOXES
+#include "platform/ui/display_dialogs.h"
+#endif
 
 int main(int argc, char** argv) {
+#ifdef PK_MESSAGE_BOXES
+    pk::TDisplayDialogs boxes{std::string(pk::launchermsg::kProductWord)};
+#endif
     std::vector<std::string> args;
     if (argc > 1) {
         args.emplace_back(argv[1]);  // exactly one argument is used

@@ -1,0 +1,35 @@
+#include "app/ui/index_host.h"
+
+#include "app/konfig.h"
+#include "indexing/mediaindex_unit.h"
+#include "playback/playstats_unit.h"
+
+namespace pk {
+
+TIndexHost::TIndexHost(const std::string& dataPath, const std::string& startPath)
+    : verwaltung_(dataPath, startPath), index_(std::string(kMediaIndexDebugName)) {}
+
+const RIndexSelection& TIndexHost::refresh() {
+    verwaltung_.refresh(true);
+    return verwaltung_.selection();
+}
+
+bool TIndexHost::load() {
+    loaded_ = verwaltung_.indexload(index_, konfig().SUCHEINALLENLISTEN);
+    return loaded_;
+}
+
+void TIndexHost::shutdown() {
+    index_.db_done();
+    loaded_ = false;
+}
+
+// Plays without a loaded index are not counted anywhere.
+void TIndexHost::recordPlay(const std::string& display, const std::string& path,
+                            const std::string& rowReference) {
+    if (loaded_) {
+        recordplay(index_, display, path, rowReference);
+    }
+}
+
+}  // namespace pk
