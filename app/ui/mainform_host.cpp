@@ -42,6 +42,9 @@ void TMainform::performStart(HostStep step) {
         case HostStep::SetVolumeFader:
             playback_->setVolumeFader();
             break;
+        case HostStep::InitKeypad:
+            playback_->initKeypad();
+            break;
         case HostStep::StartConsoleTimer:
             playback_->startConsoleTimer();
             break;

@@ -40,6 +40,7 @@ void TMainform::wirePlaybackWindows() {
     playback_->startDialogShown = [this] {
         return windows_ && windows_->isVisible("TAutoclosedialog");
     };
+    playback_->mainwindowenabled = [this] { return remote_ && remote_->mainwindowenabled(); };
     playback_->onStatusText = [this](const std::string& text) {
         statusBar()->showMessage(QString::fromStdString(text));
     };

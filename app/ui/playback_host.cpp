@@ -36,6 +36,7 @@ TPlaybackHost::TPlaybackHost(TMPCPanel& panel)
 
 TPlaybackHost::~TPlaybackHost() {
     loopThread_.stop();
+    keypad_.reset();  // it refers to the console
 }
 
 void TPlaybackHost::open() {
@@ -57,6 +58,8 @@ void TPlaybackHost::open() {
         }
     };
     panel_.attach(*mpc_, *controls_, loopButton_.get());
+    keypad_ = std::make_unique<TQtKeypad>(
+        *mpc_, [this] { return !mainwindowenabled || mainwindowenabled(); });
     std::string error;
     if (!streamBus_.registerClass(streaminfomsg::kClassName, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());  // the program runs on without it
@@ -74,6 +77,12 @@ void TPlaybackHost::stopLoopThread() {
 void TPlaybackHost::setVolumeFader() {
     if (opened()) {
         mpc_->setvolumefaderpos(konfig().FADER_VOL_AUSSEN);
+    }
+}
+
+void TPlaybackHost::initKeypad() {
+    if (opened()) {
+        keypad_->init();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "playback/loop_thread.h"
 #include "playback/player_protocol.h"
 #include "playback/streaminfo_unit.h"
+#include "playback/ui/keypad_qt.h"
 
 namespace pk {
 
@@ -34,11 +35,14 @@ class TPlaybackHost : public TPlayerHost {
     std::function<void(bool show)> onStartDialog;
     std::function<bool()> startDialogShown;
     std::function<void(const std::string&)> onStatusText;
+    // False while a modal dialog holds the main window (the keypad then waits).
+    std::function<bool()> mainwindowenabled;
 
     // Start and close steps.
     void startLoopThread();
     void stopLoopThread();
     void setVolumeFader();
+    void initKeypad();
     void startConsoleTimer();
     void stopConsoleTimer();
     void showPlayers();
@@ -66,6 +70,7 @@ class TPlaybackHost : public TPlayerHost {
     std::unique_ptr<TMPC> mpc_;
     std::unique_ptr<TConsoleControls> controls_;
     std::unique_ptr<TLoopButton> loopButton_;
+    std::unique_ptr<TQtKeypad> keypad_;
     TStreamInfo streamInfo_;
     TQtBusWindow streamBus_{streamInfo_};
 };

@@ -1,6 +1,8 @@
 // The console's widgets over the real console logic and player windows of the test's own.
 #include "playback/ui/mpc_panel.h"
 
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +12,9 @@
 
 #include "playback/console_controls.h"
 #include "playback/console_mpc.h"
+#include "playback/ui/keypad_qt.h"
 #include "tests/playback/protocol/protocol_fixture.h"
+#include "tests/playback/streaminfo/fake_console.h"
 
 namespace pk::test {
 namespace {
@@ -106,6 +110,46 @@ TEST_F(PanelTest, TheTickShowsTitlesAndTheTimerFollowsTheConsole) {
     EXPECT_TRUE(mpc_->player(TPlayerSlot::Player1).showRemaining);
     mpc_->mpctimeraus();
     EXPECT_FALSE(child<QTimer>("mpctimer")->isActive());
+}
+
+TEST(KeypadKeys, NumberPadKeysMapToTheirVirtualKeysAndOtherKeysToNone) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int32_t vk;
+    } cases[] = {
+        {Qt::Key_0, Qt::KeypadModifier, 96},         {Qt::Key_9, Qt::KeypadModifier, 105},
+        {Qt::Key_Asterisk, Qt::KeypadModifier, 106}, {Qt::Key_Plus, Qt::KeypadModifier, 107},
+        {Qt::Key_Minus, Qt::KeypadModifier, 109},    {Qt::Key_Comma, Qt::KeypadModifier, 110},
+        {Qt::Key_Period, Qt::KeypadModifier, 110},   {Qt::Key_Slash, Qt::KeypadModifier, 111},
+        {Qt::Key_NumLock, Qt::NoModifier, 144},      {Qt::Key_5, Qt::NoModifier, 0},
+        {Qt::Key_A, Qt::KeypadModifier, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(keypadvirtualkey(c.key, c.modifiers), c.vk) << c.key;
+    }
+}
+
+TEST(QtKeypad, APressOnTheNumberPadRunsItsSlotAndNoWidgetSeesTheKey) {
+    FakeConsole console;
+    konfig() = defaultKonfig({});
+    TQtKeypad keypad(console, [] { return true; });
+    keypad.init();
+    EXPECT_FALSE(keypad.active());  // off by default
+    konfig().keypad_aktiv = true;
+    keypad.init();
+    ASSERT_TRUE(keypad.active());
+
+    QLineEdit field;
+    field.show();
+    field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+    QTest::qWait(3 * kKeypadTickMs);  // the first ticks only learn the key states
+    QTest::keyClick(&field, Qt::Key_0, Qt::KeypadModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !console.calls().empty(); }, 2000));
+    EXPECT_EQ(console.calls(), std::vector<std::string>{"crossfade 0"});
+    QTest::keyClick(&field, Qt::Key_5);
+    EXPECT_EQ(field.text().toStdString(), "5");  // only the number pad is taken
 }
 
 }  // namespace
