@@ -4,32 +4,13 @@
 
 #include <cstdio>
 
-#include "app/konfig.h"
 #include "cli/data_path.h"
-#include "indexing/indexverwaltung_unit.h"
-#include "indexing/mediaindex_unit.h"
-#include "media/filetype_unit.h"
-#include "platform/executable.h"
 #include "search/export_unit.h"
-#include "search/resultgrid_unit.h"
-#include "search/search_control.h"
 #include "search/search_unit.h"
 
 namespace pkctl {
 
-struct ResultList::Parts {
-    explicit Parts(const std::string& dataPath)
-        : verwaltung(dataPath, pk::executableFolder()), result(index, &verwaltung) {}
-    pk::TIndexverwaltung verwaltung;
-    pk::TDbDynGrid index{std::string(pk::kMediaIndexDebugName)};
-    pk::TResultGrid result;
-};
-
 namespace {
-
-char32_t letter(const std::string& given, char32_t configured) {
-    return given.empty() ? configured : static_cast<char32_t>(given[0]);
-}
 
 struct ExportArgs {
     ResultListArgs list;
@@ -73,7 +54,7 @@ ResultList::ResultList() = default;
 ResultList::~ResultList() = default;
 
 pk::TResultGrid& ResultList::result() {
-    return fparts->result;
+    return fsession->result();
 }
 
 bool ResultList::open(const GlobalOptions& global, const ResultListArgs& a) {
@@ -81,39 +62,18 @@ bool ResultList::open(const GlobalOptions& global, const ResultListArgs& a) {
     if (fdataPath.empty()) {
         return false;
     }
-    pk::RKonfigEnv env;
-    env.dataPath = fdataPath;
-    pk::readKonfig(env, pk::konfig());
-    const pk::RKonfig& k = pk::konfig();
-    pk::initfiletypes(k.zusaetzlicheaudiodateien, k.zusaetzlichevideodateien, "");
-    fparts = std::make_unique<Parts>(fdataPath);
-    fparts->verwaltung.refresh(true);
-    if (!a.index.empty()) {
-        fparts->verwaltung.selection().selected = a.index;
-    }
-    pk::TSuchsteuerung steuerung(fparts->verwaltung, fparts->index, fparts->result);
-    if (!steuerung.laden(a.all || (a.index.empty() && k.SUCHEINALLENLISTEN))) {
-        std::fprintf(stderr, "Kein Index geladen!\n");
+    fsession = std::make_unique<SearchSession>(fdataPath);
+    if (!fsession->load(a)) {
         return false;
     }
-    const pk::RSuchoptionen opt{letter(a.source, k.Suchquelle), letter(a.method, k.Suchverfahren),
-                                letter(a.kind, k.Suchenach), letter(a.albumMode, k.Suchalbum)};
-    pk::suche(fparts->index, fparts->result, a.term, opt);
+    pk::suche(fsession->index(), fsession->result(), a.term, searchOptions(a));
     return true;
 }
 
 void addResultListOptions(CLI::App* cmd, ResultListArgs& a) {
-    auto* index = cmd->add_option("--index", a.index, "Name des Index");
-    auto* all = cmd->add_flag("--all", a.all, "alle Index-Dateien");
-    index->excludes(all);
+    addIndexOptions(cmd, a);
     cmd->add_option("--term", a.term, "Suchbegriff (Vorgabe \"*\": alle Dateien)");
-    cmd->add_option("--source", a.source, "Suchquelle")
-        ->check(CLI::IsMember({"t", "a", "g", "l", "w"}));
-    cmd->add_option("--method", a.method, "Suchverfahren")
-        ->check(CLI::IsMember({"g", "u", "o", "n"}));
-    cmd->add_option("--kind", a.kind, "Suche nach")->check(CLI::IsMember({"a", "v", "l"}));
-    cmd->add_option("--album-mode", a.albumMode, "Albumschlüssel")
-        ->check(CLI::IsMember({"t", "v", "a", "l"}));
+    addSearchOptions(cmd, a);
 }
 
 void addExportCommand(CLI::App& app, GlobalOptions& global, int& exitCode) {

@@ -5,31 +5,22 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/search_options.h"
 
 namespace CLI {
 class App;
 }
 
-namespace pk {
-class TResultGrid;
-}
-
 namespace pkctl {
 
 // The search options of pkctl search; the term defaults to "*" (the button "Alle").
-struct ResultListArgs {
-    std::string index;
-    bool all = false;
-    std::string source;
-    std::string method;
-    std::string kind;
-    std::string albumMode;
+struct ResultListArgs : SearchOptionArgs {
     std::string term = "*";
 };
 
 void addResultListOptions(CLI::App* cmd, ResultListArgs& a);
 
-// Loads the configuration and the index and runs the search; result() holds the hits.
+// Reads the configuration, loads the index and runs the search; result() holds the hits.
 class ResultList {
   public:
     ResultList();
@@ -40,8 +31,7 @@ class ResultList {
     const std::string& dataPath() const { return fdataPath; }
 
   private:
-    struct Parts;
-    std::unique_ptr<Parts> fparts;
+    std::unique_ptr<SearchSession> fsession;
     std::string fdataPath;
 };
 

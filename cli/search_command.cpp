@@ -9,30 +9,20 @@
 #include <iostream>
 #include <memory>
 
-#include "app/konfig.h"
 #include "cli/data_path.h"
-#include "indexing/indexverwaltung_unit.h"
+#include "cli/search_options.h"
 #include "indexing/mediaindex_unit.h"
-#include "media/filetype_unit.h"
-#include "platform/executable.h"
 #include "platform/terminal_dialogs.h"
 #include "search/infobuilder_unit.h"
 #include "search/resultgrid_unit.h"
 #include "search/search_albums.h"
-#include "search/search_control.h"
 #include "search/search_unit.h"
 
 namespace pkctl {
 
 namespace {
 
-struct SearchArgs {
-    std::string index;
-    bool all = false;
-    std::string source;
-    std::string method;
-    std::string kind;
-    std::string albumMode;
+struct SearchArgs : SearchOptionArgs {
     std::optional<std::string> answer;
     bool json = false;
     bool timing = false;
@@ -69,45 +59,6 @@ double msSince(std::chrono::steady_clock::time_point start) {
         .count();
 }
 
-char32_t letter(const std::string& given, char32_t configured) {
-    return given.empty() ? configured : static_cast<char32_t>(given[0]);
-}
-
-// The configuration, the file-type lists and the program's indexes, as the program has them.
-class Session {
-  public:
-    explicit Session(const std::string& dataPath)
-        : fverwaltung(dataPath, pk::executableFolder()), fresult(findex, &fverwaltung) {
-        pk::RKonfigEnv env;
-        env.dataPath = dataPath;
-        pk::loadKonfig(env, pk::konfig());
-        const pk::RKonfig& k = pk::konfig();
-        pk::initfiletypes(k.zusaetzlicheaudiodateien, k.zusaetzlichevideodateien, "");
-        fverwaltung.refresh(true);
-    }
-
-    // Loads the named index, the configured one, or all of them.
-    bool load(const SearchArgs& a) {
-        pk::TSuchsteuerung steuerung(fverwaltung, findex, fresult);
-        if (!a.index.empty()) {
-            fverwaltung.selection().selected = a.index;
-        }
-        if (!steuerung.laden(a.all || (a.index.empty() && pk::konfig().SUCHEINALLENLISTEN))) {
-            fail("Kein Index geladen!");
-            return false;
-        }
-        return true;
-    }
-
-    pk::TDbDynGrid& index() { return findex; }
-    pk::TResultGrid& result() { return fresult; }
-
-  private:
-    pk::TIndexverwaltung fverwaltung;
-    pk::TDbDynGrid findex{std::string(pk::kMediaIndexDebugName)};
-    pk::TResultGrid fresult;
-};
-
 void printHits(pk::TResultGrid& result, bool json) {
     for (int32_t r = 0; r < result.rowcount(); ++r) {
         if (result.isblank(r))
@@ -134,14 +85,12 @@ int runSearch(const GlobalOptions& global, const SearchArgs& a) {
     const std::string dataPath = resolveDataPath(global);
     if (dataPath.empty())
         return 1;
-    Session session(dataPath);
+    SearchSession session(dataPath);
     const auto loadStart = std::chrono::steady_clock::now();
     if (!session.load(a))
         return 1;
     const double loadMs = msSince(loadStart);
-    const pk::RKonfig& k = pk::konfig();
-    const pk::RSuchoptionen opt{letter(a.source, k.Suchquelle), letter(a.method, k.Suchverfahren),
-                                letter(a.kind, k.Suchenach), letter(a.albumMode, k.Suchalbum)};
+    const pk::RSuchoptionen opt = searchOptions(a);
     std::unique_ptr<AnswerDialogs> answering;
     std::unique_ptr<pk::ScopedDialogs> scope;
     if (a.answer) {
@@ -162,10 +111,10 @@ int runAlbums(const GlobalOptions& global, const SearchArgs& a) {
     const std::string dataPath = resolveDataPath(global);
     if (dataPath.empty())
         return 1;
-    Session session(dataPath);
+    SearchSession session(dataPath);
     if (!session.load(a))
         return 1;
-    const char32_t mode = letter(a.albumMode, pk::konfig().Suchalbum);
+    const char32_t mode = searchOptions(a).album;
     for (const pk::RAlbumtreffer& album : pk::albensuche(session.index(), a.term, mode)) {
         std::printf("%s\t%d\n", album.name.c_str(), album.anzahl);
     }
@@ -176,7 +125,7 @@ int runInfobox(const GlobalOptions& global, const SearchArgs& a) {
     const std::string dataPath = resolveDataPath(global);
     if (dataPath.empty())
         return 1;
-    Session session(dataPath);
+    SearchSession session(dataPath);
     if (!session.load(a))
         return 1;
     if (a.row < 0 || a.row >= session.index().rowcount()) {
@@ -191,25 +140,13 @@ int runInfobox(const GlobalOptions& global, const SearchArgs& a) {
     return 0;
 }
 
-void addIndexOptions(CLI::App* cmd, SearchArgs& a) {
-    auto* index = cmd->add_option("--index", a.index, "Name des Index");
-    auto* all = cmd->add_flag("--all", a.all, "alle Index-Dateien");
-    index->excludes(all);
-}
-
 }  // namespace
 
 void addSearchCommands(CLI::App& app, GlobalOptions& global, int& exitCode) {
     auto args = std::make_shared<SearchArgs>();
     auto* search = app.add_subcommand("search", "Im Index suchen (Treffer in Ergebnisreihenfolge)");
     addIndexOptions(search, *args);
-    search->add_option("--source", args->source, "Suchquelle")
-        ->check(CLI::IsMember({"t", "a", "g", "l", "w"}));
-    search->add_option("--method", args->method, "Suchverfahren")
-        ->check(CLI::IsMember({"g", "u", "o", "n"}));
-    search->add_option("--kind", args->kind, "Suche nach")->check(CLI::IsMember({"a", "v", "l"}));
-    search->add_option("--album-mode", args->albumMode, "Albumschlüssel")
-        ->check(CLI::IsMember({"t", "v", "a", "l"}));
+    addSearchOptions(search, *args);
     search->add_option("--answer", args->answer, "Antwort auf die Frage nach Genre oder Jahr");
     search->add_flag("--json", args->json, "ein JSON-Objekt je Treffer");
     search->add_flag("--timing", args->timing, "Zeiten für Laden und Suche auf stderr");
