@@ -4,9 +4,10 @@
 // `zinfauswahl` (one tag character per item).
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
+
+#include "indexing/zusatzinfo_unit.h"
 
 namespace pk {
 
@@ -32,14 +33,11 @@ std::string buildinfbyconfig(const std::string& filename, const std::string& ind
 std::string buildinfbyconfig(const std::string& filename, const std::string& index,
                              const std::string& zinf);
 
-// Reads a file's tags and stream data in column-3 form (the indexer's reader); false when the
-// file cannot be read.
-using PcbZusatzinfoLesen = std::function<bool(const std::string& pfad, std::string& meta)>;
-
 // Row information of result row `irow`: when column 3 is empty or `forcereadfromfile` is set,
-// the file is read again and merged into the index row (play statistics kept) and written
-// back; then the text is built. False for a blank row or a row without a file name.
+// the file is read again by `lesen` (the indexer's reader when not given), merged into the
+// index row (play statistics kept) and written back; then the text is built. False for a
+// blank row or a row without a file name.
 bool rowinf(TResultGrid& grid, int32_t irow, bool forcereadfromfile, std::string& rowinfstring,
-            const PcbZusatzinfoLesen& lesen);
+            const PcbZusatzinfoLesen& lesen = zusatzinfoLesen);
 
 }  // namespace pk

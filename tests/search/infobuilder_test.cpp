@@ -1,6 +1,8 @@
 // The information builder: item texts, joining, and the row information of a result row.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "search/infobuilder_unit.h"
 #include "search/resultgrid_unit.h"
 #include "search_test_util.h"
@@ -74,6 +76,35 @@ TEST_F(SearchTest, RowinfReadsTheFileWhenMetadataIsMissing) {
     ASSERT_TRUE(pk::rowinf(result, 0, false, text, lesen));
     EXPECT_EQ(reads, 2);
     EXPECT_FALSE(pk::rowinf(result, 2, false, text, lesen));  // the trailing blank row
+}
+
+// Without a reader of its own, rowinf reads the file as an index build does: stream data and
+// file date come in, the play count stays; a cue sheet is not read.
+TEST_F(SearchTest, RowinfReadsWithTheIndexersReader) {
+    const std::string file = dir.file("Lied für Jürgen.mp3");
+    std::filesystem::copy_file(std::string(PK_TEST_DATA) + "/mp3/stream_cbr80_v2_2500ms.mp3", file);
+    const std::string cue = dir.file("liste.cue");
+    pk::TDbDynGrid index("Backupgrid");
+    ASSERT_TRUE(buildIndex(index, dir.path(), "ri",
+                           {{"Lied", file, {{pk::msf_playcount, "4"}, {pk::msf_genre, "Alt"}}},
+                            {"Liste", cue, {{pk::msf_genre, "Jazz"}}}}));
+    pk::TResultGrid result(index);
+    result.addhit(0, "Lied");
+    result.addhit(1, "Liste");
+    std::string text;
+    ASSERT_TRUE(pk::rowinf(result, 0, true, text));
+    const std::string zinf = index.getcell(3, 0);
+    auto feld = [&](pk::mediasubfield f) { return pk::TDbDynGrid::getsubfield(zinf, f); };
+    EXPECT_NE(feld(pk::msf_samplerate).find("24000"), std::string::npos) << zinf;
+    EXPECT_EQ(feld(pk::msf_bitrate).rfind("80", 0), 0u) << zinf;
+    EXPECT_FALSE(feld(pk::msf_filedate).empty());
+    EXPECT_EQ(feld(pk::msf_playcount), "4");
+    EXPECT_EQ(feld(pk::msf_genre), "");  // the file has no tag: new values win
+    EXPECT_EQ(text, pk::buildinfbyconfig(file, "ri", zinf));
+    EXPECT_EQ(text.rfind("MP3\xC2\xBF" + feld(pk::msf_duration), 0), 0u) << text;
+    const std::string cueMeta = index.getcell(3, 1);
+    ASSERT_TRUE(pk::rowinf(result, 1, true, text));
+    EXPECT_EQ(index.getcell(3, 1), cueMeta);
 }
 
 }  // namespace
