@@ -15,26 +15,13 @@
 #include "playback/ui/keypad_qt.h"
 #include "tests/playback/protocol/protocol_fixture.h"
 #include "tests/playback/streaminfo/fake_console.h"
+#include "tests/qt_environment.h"
 
 namespace pk::test {
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "pk_playback_ui_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] auto* const gEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+[[maybe_unused]] auto* const gEnvironment =
+    ::testing::AddGlobalTestEnvironment(new pktest::QtEnvironment<QApplication>);
 
 class PanelTest : public ProtocolTest {
   protected:
