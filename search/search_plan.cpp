@@ -3,6 +3,8 @@
 
 #include <string.h>
 
+#include <cstring>
+
 #include "media/filetype_unit.h"
 #include "platform/textrules.h"
 
@@ -93,70 +95,82 @@ bool einwort(const RSuchplan& plan, std::string_view x) {
     return false;
 }
 
-void albumkeyAppend(std::string& x, const RZeile& z, char32_t modus) {
+// The album key of the row, not yet upper-cased; `puffer` holds it when it is composed.
+std::string_view albumtext(const RZeile& z, char32_t modus, std::string& puffer) {
     if (modus == U't') {
-        appendUpper(x, subfieldView(z.meta, msf_album));
-    } else if (modus == U'v' || modus == U'a' || modus == U'l') {
-        appendUpper(x, albumkey(subfieldView(z.meta, msf_album), z.pfad, modus));
+        return subfieldView(z.meta, msf_album);
     }
-}
-
-}  // namespace
-
-// The n-th TAB-separated part, trimmed, as getsubfield reads it.
-std::string_view subfieldView(std::string_view meta, int64_t n) {
-    size_t start = 0;
-    for (int64_t i = 1; start < meta.size(); ++i) {
-        const size_t tab = std::min(meta.find('\t', start), meta.size());
-        if (i == n) {
-            return trimView(meta.substr(start, tab - start));
-        }
-        start = tab + 1;
+    if (modus == U'v' || modus == U'a' || modus == U'l') {
+        puffer = albumkey(subfieldView(z.meta, msf_album), z.pfad, modus);
+        return puffer;
     }
     return {};
 }
 
+}  // namespace
+
 namespace {
 
-// " " + Q + the upper-cased text + Q + " " with one growth of the buffer.
+// Writes the pieces one after another, the texts upper-cased, with one growth of the buffer.
+class TTextSchreiber {
+  public:
+    TTextSchreiber(std::string& x, size_t laenge) {
+        const size_t base = x.size();
+        x.resize(base + laenge);
+        fo = x.data() + base;
+    }
+    TTextSchreiber& roh(std::string_view text) {
+        std::memcpy(fo, text.data(), text.size());
+        fo += text.size();
+        return *this;
+    }
+    TTextSchreiber& gross(std::string_view text) {
+        upperInto(fo, text);
+        fo += text.size();
+        return *this;
+    }
+
+  private:
+    char* fo;
+};
+
+// " " + Q + the upper-cased text + Q + " ".
 void feldAppend(std::string& x, std::string_view text) {
-    const size_t base = x.size();
-    x.resize(base + text.size() + 4);
-    char* o = x.data() + base;
-    o[0] = ' ';
-    o[1] = kSuchQuote;
-    upperInto(o + 2, text);
-    o[text.size() + 2] = kSuchQuote;
-    o[text.size() + 3] = ' ';
+    TTextSchreiber(x, text.size() + 4).roh(" \"").gross(text).roh("\" ");
+}
+
+// " " + Q + [Q + name + Q + " " + Q + album key + Q + " " + Q + genre + Q] + Q + " ".
+void alleAppend(std::string& x, const RZeile& z, char32_t modus) {
+    std::string puffer;
+    const std::string_view album = albumtext(z, modus, puffer);
+    const std::string_view genre = subfieldView(z.meta, msf_genre);
+    TTextSchreiber(x, z.name.size() + album.size() + genre.size() + 12)
+        .roh(" \"\"")
+        .gross(z.name)
+        .roh("\" \"")
+        .gross(album)
+        .roh("\" \"")
+        .gross(genre)
+        .roh("\"\" ");
 }
 
 }  // namespace
 
 // " " + Q + upper-cased comparison text + Q + " ".
 void vergleichstext(const RSuchplan& plan, const RZeile& z, std::string& x) {
+    std::string puffer;
     switch (plan.opt.quelle) {
         case U't':
             return feldAppend(x, z.name);
         case U'g':
             return feldAppend(x, subfieldView(z.meta, msf_genre));
         case U'a':
-            x += " \"";
-            albumkeyAppend(x, z, plan.opt.album);
-            break;
+            return feldAppend(x, albumtext(z, plan.opt.album, puffer));
         case U'l':
-            x += " \"\"";
-            appendUpper(x, z.name);
-            x += "\" \"";
-            albumkeyAppend(x, z, plan.opt.album);
-            x += "\" \"";
-            appendUpper(x, subfieldView(z.meta, msf_genre));
-            x += '"';
-            break;
+            return alleAppend(x, z, plan.opt.album);
         default:
-            x += " \"";
-            break;
+            return feldAppend(x, {});
     }
-    x += "\" ";
 }
 
 RSuchplan suchplan(const std::string& eingabe, const RSuchoptionen& opt) {

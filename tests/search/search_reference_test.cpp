@@ -90,9 +90,10 @@ bool similar(const std::u32string& x, const std::u32string& term) {
     return false;
 }
 
-bool reference(const std::string& name, const std::string& term, char32_t method) {
+// `text` is the row's comparison text before upper-casing.
+bool reference(const std::string& text, const std::string& term, char32_t method) {
     const std::string s = pk::upperSystem(term);
-    std::string x = " \"" + pk::upperSystem(name) + "\" ";
+    std::string x = " \"" + pk::upperSystem(text) + "\" ";
     if (s == "*")
         return true;
     std::vector<std::string> words;
@@ -206,6 +207,50 @@ TEST_F(SearchTest, SameHitsOverSeveralBlocks) {
         result.clear();
         pk::suche(index, result, term, {U't', method, U'a', U't'});
         EXPECT_EQ(hitRows(result), expected) << "term \"" << term << "\" method " << char(method);
+    }
+}
+
+// The comparison text of the sources "g", "a" (album key from the tag) and "l".
+std::string comparisonText(const Row& row, char32_t source) {
+    const std::string m = meta(row);
+    const std::string genre = pk::TDbDynGrid::getsubfield(m, pk::msf_genre);
+    const std::string album = pk::TDbDynGrid::getsubfield(m, pk::msf_album);
+    switch (source) {
+        case U'g':
+            return genre;
+        case U'a':
+            return album;
+        default:
+            return "\"" + row.name + "\" \"" + album + "\" \"" + genre + "\"";
+    }
+}
+
+TEST_F(SearchTest, SameHitsOnGenreAlbumAndAllSources) {
+    std::mt19937 rng(1312);
+    std::vector<Row> rows;
+    for (int i = 0; i < 300; ++i) {
+        rows.push_back({randomText(rng, 20),
+                        "/m/" + std::to_string(i) + ".mp3",
+                        {{pk::msf_album, randomText(rng, i % 2 ? 6 : 40)},
+                         {pk::msf_genre, randomText(rng, i % 3 ? 5 : 30)},
+                         {pk::msf_year, "1999"}}});
+    }
+    pk::TDbDynGrid index("Backupgrid");
+    ASSERT_TRUE(buildIndex(index, dir.path(), "quellen", rows));
+    pk::TResultGrid result(index);
+    for (int round = 0; round < 96; ++round) {
+        const char32_t source = U"gal"[round % 3];
+        const char32_t method = U"gouN"[round / 3 % 4] == U'N' ? U'n' : U"gouN"[round / 3 % 4];
+        const std::string term = randomText(rng, method == U'n' ? 8 : 3);
+        std::vector<int64_t> expected;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (reference(comparisonText(rows[i], source), term, method))
+                expected.push_back(int64_t(i));
+        }
+        result.clear();
+        pk::suche(index, result, term, {source, method, U'a', U't'});
+        EXPECT_EQ(hitRows(result), expected)
+            << "term \"" << term << "\" source " << char(source) << " method " << char(method);
     }
 }
 
