@@ -140,36 +140,50 @@ void feldAppend(std::string& x, std::string_view text) {
 }
 
 // " " + Q + [Q + name + Q + " " + Q + album key + Q + " " + Q + genre + Q] + Q + " ".
-void alleAppend(std::string& x, const RZeile& z, char32_t modus) {
-    std::string puffer;
-    const std::string_view album = albumtext(z, modus, puffer);
-    const std::string_view genre = subfieldView(z.meta, msf_genre);
-    TTextSchreiber(x, z.name.size() + album.size() + genre.size() + 12)
+void alleAppend(std::string& x, const RVergleichsteile& t) {
+    TTextSchreiber(x, t.teil[0].size() + t.teil[1].size() + t.teil[2].size() + 12)
         .roh(" \"\"")
-        .gross(z.name)
+        .gross(t.teil[0])
         .roh("\" \"")
-        .gross(album)
+        .gross(t.teil[1])
         .roh("\" \"")
-        .gross(genre)
+        .gross(t.teil[2])
         .roh("\"\" ");
 }
 
 }  // namespace
 
-// " " + Q + upper-cased comparison text + Q + " ".
-void vergleichstext(const RSuchplan& plan, const RZeile& z, std::string& x) {
-    std::string puffer;
+void vergleichsteile(const RSuchplan& plan, const RZeile& z, RVergleichsteile& t) {
+    t.anzahl = 1;
     switch (plan.opt.quelle) {
         case U't':
-            return feldAppend(x, z.name);
+            t.teil[0] = z.name;
+            break;
         case U'g':
-            return feldAppend(x, subfieldView(z.meta, msf_genre));
+            t.teil[0] = subfieldView(z.meta, msf_genre);
+            break;
         case U'a':
-            return feldAppend(x, albumtext(z, plan.opt.album, puffer));
+            t.teil[0] = albumtext(z, plan.opt.album, t.puffer);
+            break;
         case U'l':
-            return alleAppend(x, z, plan.opt.album);
+            t.anzahl = 3;
+            t.teil = {z.name, albumtext(z, plan.opt.album, t.puffer),
+                      subfieldView(z.meta, msf_genre)};
+            break;
         default:
-            return feldAppend(x, {});
+            t.teil[0] = {};
+            break;
+    }
+}
+
+// " " + Q + upper-cased comparison text + Q + " ".
+void vergleichstext(const RSuchplan& plan, const RZeile& z, std::string& x) {
+    RVergleichsteile t;
+    vergleichsteile(plan, z, t);
+    if (t.anzahl == 3) {
+        alleAppend(x, t);
+    } else {
+        feldAppend(x, t.teil[0]);
     }
 }
 
@@ -195,6 +209,11 @@ int32_t treffer(const RSuchplan& plan, const RZeile& zeile, std::string& x) {
     if (plan.alle) {
         return 1;
     }
+    if (plan.opt.verfahren == U'n') {  // quotes and blanks do not count: the pieces suffice
+        RVergleichsteile t;
+        vergleichsteile(plan, zeile, t);
+        return aehnlichTeile(t, plan.C) ? 1 : 0;
+    }
     x.clear();
     vergleichstext(plan, zeile, x);
     switch (plan.opt.verfahren) {
@@ -204,8 +223,6 @@ int32_t treffer(const RSuchplan& plan, const RZeile& zeile, std::string& x) {
             return einwort(plan, x) ? 1 : 0;
         case U'u':
             return jedeswort(plan, x) ? 1 : 0;
-        case U'n':
-            return aehnlichIds(x, plan.C) ? 1 : 0;
         default:
             return 0;
     }

@@ -1,5 +1,6 @@
 #pragma once
 // Inside the search: the term prepared once per search, and the match of one row.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,7 +38,16 @@ struct RZeile {
     std::string_view meta;
 };
 
+// The texts a row's comparison text is made of, in order, not yet upper-cased: one for the
+// sources "t", "g" and "a", name, album key and genre for "l".
+struct RVergleichsteile {
+    std::array<std::string_view, 3> teil;
+    size_t anzahl = 1;
+    std::string puffer;  // holds an album key that had to be composed
+};
+
 RSuchplan suchplan(const std::string& eingabe, const RSuchoptionen& opt);
+void vergleichsteile(const RSuchplan& plan, const RZeile& zeile, RVergleichsteile& teile);
 // Appends " " + Q + the upper-cased comparison text of the row + Q + " ".
 void vergleichstext(const RSuchplan& plan, const RZeile& zeile, std::string& x);
 // Whether one occurrence of each word can be found, each blotted out once found.
@@ -53,5 +63,8 @@ int32_t filtertreffer(const RSuchplan& plan, std::string_view meta, std::string&
 void filterplanen(RSuchplan& plan);
 std::vector<uint8_t> signifikant(std::string_view upper, size_t max);
 bool aehnlichIds(std::string_view x, const std::vector<uint8_t>& c);
+// The same on the pieces of a comparison text (either letter case: they are upper-cased in
+// the reading).
+bool aehnlichTeile(const RVergleichsteile& teile, const std::vector<uint8_t>& c);
 
 }  // namespace pk

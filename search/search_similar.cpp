@@ -16,7 +16,9 @@ constexpr uint8_t kEndeS = 250;  // terminators never match each other
 constexpr uint8_t kEndeL = 251;
 constexpr uint8_t kBenutzt = 252;
 
-// Ids of the significant characters: digits, A-Z, a-z, then Ä Ö Ü ß ä ö ü.
+// Ids of the significant characters after upper-casing: digits, A-Z, then Ä Ö Ü ß. A text is
+// read as upper-cased, so a-z read as A-Z and ä ö ü as Ä Ö Ü (ids 36 to 61 and 66 to 68 stay
+// free: the upper-casing leaves none of those characters).
 constexpr std::array<uint8_t, 256> asciiIds() {
     std::array<uint8_t, 256> ids{};
     for (auto& id : ids)
@@ -26,7 +28,7 @@ constexpr std::array<uint8_t, 256> asciiIds() {
     for (int c = 'A'; c <= 'Z'; ++c)
         ids[c] = static_cast<uint8_t>(10 + c - 'A');
     for (int c = 'a'; c <= 'z'; ++c)
-        ids[c] = static_cast<uint8_t>(36 + c - 'a');
+        ids[c] = static_cast<uint8_t>(10 + c - 'a');
     return ids;
 }
 constexpr std::array<uint8_t, 256> kAscii = asciiIds();
@@ -42,11 +44,11 @@ uint8_t umlautId(unsigned char second) {
         case 0x9F:
             return 65;  // ß
         case 0xA4:
-            return 66;  // ä
+            return 62;  // ä reads as Ä
         case 0xB6:
-            return 67;  // ö
+            return 63;  // ö reads as Ö
         case 0xBC:
-            return 68;  // ü
+            return 64;  // ü reads as Ü
         default:
             return kKein;
     }
@@ -106,11 +108,11 @@ std::vector<uint8_t> signifikant(std::string_view upper, size_t max) {
     return out;
 }
 
-bool aehnlichIds(std::string_view x, const std::vector<uint8_t>& c) {
+namespace {
+
+// The windows of the row's significant characters y against the term's c.
+bool aehnlichFolge(const std::vector<uint8_t>& y, const std::vector<uint8_t>& c) {
     const size_t n = c.size();
-    thread_local std::vector<uint8_t> y;
-    y.clear();
-    ids(x, y, SIZE_MAX);
     std::array<int32_t, kIds> inC{};
     std::array<int32_t, kIds> inW{};
     for (uint8_t id : c)
@@ -138,6 +140,24 @@ bool aehnlichIds(std::string_view x, const std::vector<uint8_t>& c) {
         }
     }
     return false;
+}
+
+thread_local std::vector<uint8_t> tZeichen;  // reused: no allocation per row
+
+}  // namespace
+
+bool aehnlichIds(std::string_view x, const std::vector<uint8_t>& c) {
+    tZeichen.clear();
+    ids(x, tZeichen, SIZE_MAX);
+    return aehnlichFolge(tZeichen, c);
+}
+
+bool aehnlichTeile(const RVergleichsteile& teile, const std::vector<uint8_t>& c) {
+    tZeichen.clear();
+    for (size_t i = 0; i < teile.anzahl; ++i) {
+        ids(teile.teil[i], tZeichen, SIZE_MAX);
+    }
+    return aehnlichFolge(tZeichen, c);
 }
 
 bool aehnlich(std::string_view x, std::string_view term) {
