@@ -22,13 +22,13 @@ void TSuchblock::beginnen(const RSuchplan& plan) {
 }
 
 void TSuchblock::zeile(const RZeile& zeile) {
-    fanfang.push_back(static_cast<uint32_t>(fpuffer.size()));
+    fanfang.push_back(fpuffer.size());
     fpuffer += kTrenner;
     vergleichstext(*fplan, zeile, fpuffer);
 }
 
 void TSuchblock::leer() {
-    fanfang.push_back(static_cast<uint32_t>(fpuffer.size()));
+    fanfang.push_back(fpuffer.size());
 }
 
 void TSuchblock::suchen(const std::string& wort, std::vector<uint8_t>& gefunden) const {

@@ -28,7 +28,7 @@ class TSuchblock {
 
     const RSuchplan* fplan = nullptr;
     std::string fpuffer;
-    std::vector<uint32_t> fanfang;  // start of each row's text in the buffer
+    std::vector<size_t> fanfang;  // start of each row's text in the buffer
 };
 
 }  // namespace pk

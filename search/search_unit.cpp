@@ -55,8 +55,8 @@ class TSuchlauf {
     std::vector<uint32_t> fhits;     // rows of the block judged hits in memory
     std::vector<uint8_t> fgeprueft;  // file kind and record checked while in memory
     std::string fnamen;              // display names of the hits, one after another
-    std::vector<std::pair<uint32_t, uint32_t>> fnamenort;  // per row: start and length
-    std::vector<int64_t> fzeilen;                          // the hits to add, in order
+    std::vector<std::pair<size_t, size_t>> fnamenort;  // per row: start and length
+    std::vector<int64_t> fzeilen;                      // the hits to add, in order
     std::vector<std::string_view> fnamenviews;
     std::string fpuffer;
     std::chrono::steady_clock::time_point ftakt_zuletzt = std::chrono::steady_clock::now();
@@ -78,7 +78,7 @@ bool TSuchlauf::zeileImSpeicher(const TDbReadView& sicht, int64_t r, RZeile& z) 
 }
 
 void TSuchlauf::nameMerken(size_t i, std::string_view name) {
-    fnamenort[i] = {static_cast<uint32_t>(fnamen.size()), static_cast<uint32_t>(name.size())};
+    fnamenort[i] = {fnamen.size(), name.size()};
     fnamen.append(name);
 }
 
