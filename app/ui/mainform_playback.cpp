@@ -27,6 +27,7 @@ void TMainform::openPlayback() {
         *this, *playback_, RRemotePaths{startup_.state().startPath, startup_.state().dataPath});
     remote_->onTagEditor = [this](const std::string& file) { showTagEditor(file); };
     remote_->onTray = [this] { perform(HostStep::SendToTray); };
+    connect(indexSelector_, &QComboBox::activated, this, [this] { loadSelectedIndex(); });
     std::string error;
     if (!remote_->open(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());  // other programs cannot reach us
