@@ -36,7 +36,6 @@ void TMainform::openPlayback() {
 
 // The windows the console opens are the main program's; until they are built, stand-ins.
 void TMainform::wirePlaybackWindows() {
-    playback_->onOpenLoopWindow = [this](int) { showStandIn("Tloopmenue", true); };
     playback_->onStartDialog = [this](bool show) { showStandIn("TAutoclosedialog", show); };
     playback_->startDialogShown = [this] {
         return windows_ && windows_->isVisible("TAutoclosedialog");

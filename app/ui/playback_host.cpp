@@ -47,16 +47,18 @@ void TPlaybackHost::open() {
     protocol_ = std::make_unique<TPlayerProtocol>(clock_, launcher_, *this);
     mpc_ = std::make_unique<TMPC>(*protocol_, panel_);
     controls_ = std::make_unique<TConsoleControls>(*mpc_);
-    loopButton_ = std::make_unique<TLoopButton>(loopstates(), loopPlayers_, [](int) {});
+    loopWindow_ = std::make_unique<TLoopWindow>(
+        loopstates(),
+        [this](int player) { return protocol_->state().slot(playerslot(player)).file; },
+        panel_.window());
+    loopButton_ = std::make_unique<TLoopButton>(loopstates(), loopPlayers_, [this](int player) {
+        loopWindow_->logic().anzeigen(player, true);
+    });
     mpc_->setloopbutton(loopButton_.get());
     mpc_->setstreaminfo([this](const std::string& one, const std::string& two, int32_t fader) {
         streamInfo_.update(one, two, fader, konfig());
     });
-    panel_.onOpenLoopWindow = [this](int player) {
-        if (onOpenLoopWindow) {
-            onOpenLoopWindow(player);
-        }
-    };
+    panel_.onOpenLoopWindow = [this](int player) { loopWindow_->logic().anzeigen(player, false); };
     panel_.attach(*mpc_, *controls_, loopButton_.get());
     keypad_ = std::make_unique<TQtKeypad>(
         *mpc_, [this] { return !mainwindowenabled || mainwindowenabled(); });
@@ -114,6 +116,12 @@ void TPlaybackHost::quitPlayers() {
     }
     for (TPlayerSlot slot : {TPlayerSlot::Player1, TPlayerSlot::Player2, TPlayerSlot::PrePlayer}) {
         protocol_->sendcommand(TPlayerCommand::quit, protocol_->findplayer(slot));
+    }
+}
+
+void TPlaybackHost::refreshLoopWindow(TPlayerSlot slot) {
+    if (loopWindow_) {
+        loopWindow_->logic().anzeigen(playernumber(slot), true);
     }
 }
 

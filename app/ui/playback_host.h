@@ -14,6 +14,7 @@
 #include "playback/player_protocol.h"
 #include "playback/streaminfo_unit.h"
 #include "playback/ui/keypad_qt.h"
+#include "playback/ui/loop_window_qt.h"
 
 namespace pk {
 
@@ -31,7 +32,6 @@ class TPlaybackHost : public TPlayerHost {
     TPlayerProtocol& protocol() { return *protocol_; }
 
     // Windows of the main program that the console opens.
-    std::function<void(int player)> onOpenLoopWindow;
     std::function<void(bool show)> onStartDialog;
     std::function<bool()> startDialogShown;
     std::function<void(const std::string&)> onStatusText;
@@ -53,6 +53,7 @@ class TPlaybackHost : public TPlayerHost {
 
     // TPlayerHost
     TStartDialog* startDialog() override;
+    void refreshLoopWindow(TPlayerSlot slot) override;
     TPlayRecorder* recorder() override { return recorder_; }
     void setStatusText(const std::string& text) override;
 
@@ -71,6 +72,7 @@ class TPlaybackHost : public TPlayerHost {
     std::unique_ptr<TConsoleControls> controls_;
     std::unique_ptr<TLoopButton> loopButton_;
     std::unique_ptr<TQtKeypad> keypad_;
+    std::unique_ptr<TLoopWindow> loopWindow_;
     TStreamInfo streamInfo_;
     TQtBusWindow streamBus_{streamInfo_};
 };
