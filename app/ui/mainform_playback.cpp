@@ -34,12 +34,8 @@ void TMainform::openPlayback() {
     }
 }
 
-// The windows the console opens are the main program's; until they are built, stand-ins.
+// What the console needs of the main window: its lock state and its status line.
 void TMainform::wirePlaybackWindows() {
-    playback_->onStartDialog = [this](bool show) { showStandIn("TAutoclosedialog", show); };
-    playback_->startDialogShown = [this] {
-        return windows_ && windows_->isVisible("TAutoclosedialog");
-    };
     playback_->mainwindowenabled = [this] { return remote_ && remote_->mainwindowenabled(); };
     playback_->onStatusText = [this](const std::string& text) {
         statusBar()->showMessage(QString::fromStdString(text));

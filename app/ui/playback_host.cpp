@@ -10,29 +10,11 @@
 
 namespace pk {
 
-// The start dialog is a window of the main program; closing it asks the start to give up.
-class TPlaybackHost::TStartDialogPort : public TStartDialog {
-  public:
-    explicit TStartDialogPort(TPlaybackHost& host) : host_(host) {}
-    void show() override { toggle(true); }
-    void close() override { toggle(false); }
-    bool abortRequested() override { return host_.startDialogShown && !host_.startDialogShown(); }
-
-  private:
-    void toggle(bool show) {
-        if (host_.onStartDialog) {
-            host_.onStartDialog(show);
-        }
-    }
-    TPlaybackHost& host_;
-};
-
 TPlaybackHost::TPlaybackHost(TMPCPanel& panel)
     : panel_(panel),
       clock_([] { QCoreApplication::processEvents(); }),
       loopPlayers_(konfig()),
-      loopThread_(loopstates(), loopPlayers_),
-      startDialog_(std::make_unique<TStartDialogPort>(*this)) {}
+      loopThread_(loopstates(), loopPlayers_) {}
 
 TPlaybackHost::~TPlaybackHost() {
     loopThread_.stop();
@@ -126,7 +108,7 @@ void TPlaybackHost::refreshLoopWindow(TPlayerSlot slot) {
 }
 
 TStartDialog* TPlaybackHost::startDialog() {
-    return startDialog_.get();
+    return &startDialog_;
 }
 
 void TPlaybackHost::setStatusText(const std::string& text) {

@@ -15,6 +15,7 @@
 #include "playback/streaminfo_unit.h"
 #include "playback/ui/keypad_qt.h"
 #include "playback/ui/loop_window_qt.h"
+#include "playback/ui/start_dialog_qt.h"
 
 namespace pk {
 
@@ -31,9 +32,6 @@ class TPlaybackHost : public TPlayerHost {
     TConsoleControls& controls() { return *controls_; }
     TPlayerProtocol& protocol() { return *protocol_; }
 
-    // Windows of the main program that the console opens.
-    std::function<void(bool show)> onStartDialog;
-    std::function<bool()> startDialogShown;
     std::function<void(const std::string&)> onStatusText;
     // False while a modal dialog holds the main window (the keypad then waits).
     std::function<bool()> mainwindowenabled;
@@ -58,15 +56,13 @@ class TPlaybackHost : public TPlayerHost {
     void setStatusText(const std::string& text) override;
 
   private:
-    class TStartDialogPort;
-
     TMPCPanel& panel_;
     TPlayRecorder* recorder_ = nullptr;
     TSystemPlayerClock clock_;
     TSystemProgramLauncher launcher_;
     TBusLoopPlayers loopPlayers_;
     Ttimerthread_Loop loopThread_;
-    std::unique_ptr<TStartDialogPort> startDialog_;
+    TStartDialogQt startDialog_;
     std::unique_ptr<TPlayerProtocol> protocol_;
     std::unique_ptr<TMPC> mpc_;
     std::unique_ptr<TConsoleControls> controls_;
