@@ -120,7 +120,9 @@ class TTextSchreiber {
         fo = x.data() + base;
     }
     TTextSchreiber& roh(std::string_view text) {
-        std::memcpy(fo, text.data(), text.size());
+        if (!text.empty()) {  // an empty cell may have no storage at all
+            std::memcpy(fo, text.data(), text.size());
+        }
         fo += text.size();
         return *this;
     }

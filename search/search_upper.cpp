@@ -59,6 +59,9 @@ constexpr std::array<char, 256> kUpper = [] {
 void upperInto(char* out, std::string_view text) {
     const char* in = text.data();
     const size_t n = text.size();
+    if (n == 0) {
+        return;  // an empty cell may have no storage at all
+    }
 #if defined(__SSE2__)
     if (n < 16) {
         alignas(16) char tmp[16] = {};
