@@ -2,7 +2,8 @@
 // modes 9, 5 and 0 (each in a fresh process, for its own peak memory), compares with reading
 // the file's bytes from the page cache, and measures db_addrow to a file.
 //
-//   db_bench [rows=1000000] [folder=/tmp] [keep: leave the generated file]
+//   db_bench [rows=1000000] [folder=/tmp] [keep: leave the generated file | reuse: load the file
+//   a run with keep left, without generating it again] [only=<mode>: load in that mode only]
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -203,10 +204,14 @@ int main(int argc, char** argv) {
     uint64_t rows = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1000000;
     std::string folder = std::string(argc > 2 ? argv[2] : "/tmp") + "/";
     std::string file = folder + "bench.db";
+    std::string keep = argc > 3 ? argv[3] : "";
+    int only = argc > 4 && std::string(argv[4]).starts_with("only=") ? std::atoi(argv[4] + 5) : -1;
     auto start = Clock::now();
-    generate(file, rows);
-    std::printf("generated %s with %llu rows in %.1f s\n", file.c_str(),
-                static_cast<unsigned long long>(rows), secondsSince(start));
+    if (keep != "reuse") {
+        generate(file, rows);
+        std::printf("generated %s with %llu rows in %.1f s\n", file.c_str(),
+                    static_cast<unsigned long long>(rows), secondsSince(start));
+    }
     RawRead raw;
     readFile(file, false, raw);
     readFile(file, true, raw);
@@ -216,10 +221,15 @@ int main(int argc, char** argv) {
         raw.bytes / 1e6, raw.seconds, raw.cpu, raw.bytes / raw.seconds / 1e6, raw.freshSeconds,
         raw.freshCpu);
     for (uint8_t mode : {pk::kMemModeAll, pk::kMemModeHeader, pk::kMemModeNone}) {
-        loadInChild(folder, mode, rows, raw);
+        if (only < 0 || only == mode) {
+            loadInChild(folder, mode, rows, raw);
+        }
+    }
+    if (only >= 0) {
+        return 0;
     }
     addrows(folder, std::min<uint64_t>(rows, 100000));
-    if (!(argc > 3 && std::string(argv[3]) == "keep")) {
+    if (keep != "keep" && keep != "reuse") {
         std::remove(file.c_str());
     }
     std::remove((folder + "addrow.db").c_str());

@@ -34,6 +34,29 @@ TEST(TDbDynGridBase, CapacityGrowsAndShrinksInSteps) {
     }
 }
 
+// Adding rows one by one ends with the capacity and step that setting the count gives, also
+// when the step was raised before (as loading does from a header's count) or grows on the way.
+TEST(TDbDynGridBase, AddingRowsOneByOneMatchesSettingTheCount) {
+    for (int64_t expected : {0, 1000000}) {
+        TDbDynGridBase added("a");
+        TDbDynGridBase set("s");
+        TExtCriticalSectionLock lockAdded(added.guard());
+        TExtCriticalSectionLock lockSet(set.guard());
+        for (TDbDynGridBase* grid : {&added, &set}) {
+            grid->setcolcount_i(1);
+            grid->setrowcount_i(15000);
+            grid->setgrowstep(expected);
+        }
+        for (int64_t n = 15001; n <= 120001; ++n) {
+            added.addrowcount_i();
+            set.setrowcount_i(n);
+            ASSERT_EQ(added.rowcount(), n);
+            ASSERT_EQ(added.capacity(), set.capacity()) << expected << " " << n;
+            ASSERT_EQ(added.growstep(), set.growstep()) << expected << " " << n;
+        }
+    }
+}
+
 TEST(TDbDynGridBase, GrowStepFollowsExpectationAndNeverShrinks) {
     TDbDynGridBase grid("t");
     struct Case {

@@ -76,6 +76,32 @@ TEST(DbRecordScan, UnfinishedRecordAndMoreFieldsThanRoom) {
     EXPECT_EQ(ends[1], 14u);
 }
 
+// Every sequence at every offset of ASCII text, so it meets the 16-byte steps at each place,
+// straddles them and is cut off by the end of the field.
+TEST(DbRecordScan, Utf8CheckAgreesWithThePlainOneAtEveryOffset) {
+    const struct {
+        std::string bytes;
+        bool valid;
+    } cases[] = {
+        {"\xC3\xA4", true},      {"\xE2\x82\xAC", true},  {"\xF0\x9F\x8E\xB5", true},
+        {"\xC3", false},         {"\xE2\x82", false},     {"\xC0\xAF", false},
+        {"\xE0\x80\x80", false}, {"\xED\xA0\x80", false}, {"\xF4\x90\x80\x80", false},
+        {"\x80", false},         {"\xC3\xA4\xFF", false}, {"\xC3\x41", false},
+    };
+    for (const auto& c : cases) {
+        for (size_t size = 0; size < 40; ++size) {
+            for (size_t at = 0; at <= size; ++at) {
+                std::string text = std::string(at, 'a') + c.bytes + std::string(size - at, 'b');
+                ASSERT_EQ(pk::dbWellFormedUtf8Plain(text), c.valid) << size << " " << at;
+                ASSERT_EQ(pk::dbWellFormedUtf8(text), c.valid) << size << " " << at;
+                // Cut inside the sequence: never valid, and never read past the end.
+                std::string_view cut(text.data(), at + c.bytes.size() - 1);
+                ASSERT_EQ(pk::dbWellFormedUtf8(cut), pk::dbWellFormedUtf8Plain(cut)) << at;
+            }
+        }
+    }
+}
+
 pk::TDbSharedBlock blockOf(const std::string& text) {
     pk::TDbSharedBlock block{std::make_shared_for_overwrite<char[]>(text.size()), text.size()};
     text.copy(block.bytes.get(), text.size());

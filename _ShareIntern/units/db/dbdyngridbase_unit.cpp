@@ -66,6 +66,18 @@ void TDbDynGridBase::setrowcount_i(int64_t n) {
     }
 }
 
+void TDbDynGridBase::addrowcount_i() {
+    int64_t n = ferc.load(std::memory_order_relaxed) + 1;
+    int64_t step = fdatamemblockcurrent;
+    // The capacity setrowcount_i would choose is the one there is: only the count changes.
+    bool same = n <= fmrc && fmrc % step == 0 && n > fmrc - step && growCandidate(n) <= step;
+    if (!same) {
+        setrowcount_i(n);
+        return;
+    }
+    ferc.store(n, std::memory_order_relaxed);
+}
+
 void TDbDynGridBase::setcolcount_i(int64_t n) {
     assertGuardActive(fcs_Base, dbmsg::kAssertSetColCount);
     if (n < 0) {

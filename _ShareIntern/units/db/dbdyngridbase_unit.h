@@ -46,6 +46,9 @@ class TDbDynGridBase {
     // Both must run under the base guard.
     virtual void setcolcount_i(int64_t n);
     virtual void setrowcount_i(int64_t n);
+    // setrowcount_i(rowcount() + 1) for a caller that holds the guard already, without its
+    // checks while the capacity stays as it is (loading adds rows one by one).
+    void addrowcount_i();
 
     // Raises the capacity growth step for an expected row count; never shrinks it.
     void setgrowstep(int64_t expected);

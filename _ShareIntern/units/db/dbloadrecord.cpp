@@ -88,8 +88,8 @@ void TDbDynGridFileHandler::readRecordHead(LoadState& st, std::string_view head,
 void TDbDynGridFileHandler::storeLiveRecord(LoadState& st, std::string_view content,
                                             const RDbRecordScan& scan, const RDbRowInf& inf) {
     int64_t row = st.nextRow++;
-    if (row >= ferc) {
-        setrowcount_i(row + 1);
+    while (row >= ferc) {
+        addrowcount_i();
     }
     auto r = static_cast<size_t>(row);
     fdbrowsinf[r] = inf;

@@ -15,6 +15,34 @@ constexpr unsigned char kRecordSep = 0x02;
 constexpr unsigned char kFieldEnd = 0x05;
 constexpr char kBom[] = "\xEF\xBB\xBF";
 
+// Bit i: byte i is >= 0x80.
+inline uint32_t highBits(const unsigned char* bytes) {
+#if defined(__SSE2__)
+    return static_cast<uint32_t>(
+        _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes))));
+#else
+    return dbClassify16Plain(bytes).high;
+#endif
+}
+
+// Length of the well-formed multi-byte sequence at p (lead byte >= 0x80), 0 when malformed.
+size_t sequenceLength(const unsigned char* p, const unsigned char* end) {
+    unsigned char lead = p[0];
+    size_t need = lead >= 0xF5 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (need == 0 || static_cast<size_t>(end - p) < need) {
+        return 0;
+    }
+    for (size_t i = 1; i < need; ++i) {
+        if ((p[i] & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    // Overlong forms, surrogates and code points above U+10FFFF.
+    bool bad = (lead == 0xE0 && p[1] < 0xA0) || (lead == 0xED && p[1] >= 0xA0) ||
+               (lead == 0xF0 && p[1] < 0x90) || (lead == 0xF4 && p[1] >= 0x90);
+    return bad ? 0 : need;
+}
+
 inline RDbByteMasks classify(const unsigned char* bytes) {
 #if defined(__SSE2__)
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
@@ -119,6 +147,39 @@ RDbByteMasks dbClassify16Plain(const unsigned char* bytes) {
 
 RDbByteMasks dbClassify16(const unsigned char* bytes) {
     return classify(bytes);
+}
+
+bool dbWellFormedUtf8Plain(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        size_t length = *p < 0x80 ? 1 : sequenceLength(p, end);
+        if (length == 0) {
+            return false;
+        }
+        p += length;
+    }
+    return true;
+}
+
+// Loading checks every field that holds non-ASCII bytes: ASCII runs pass 16 bytes a step.
+bool dbWellFormedUtf8(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (end - p >= 16) {
+        uint32_t high = highBits(p);
+        if (high == 0) {
+            p += 16;
+            continue;
+        }
+        p += std::countr_zero(high);
+        size_t length = sequenceLength(p, end);
+        if (length == 0) {
+            return false;
+        }
+        p += length;
+    }
+    return dbWellFormedUtf8Plain({reinterpret_cast<const char*>(p), static_cast<size_t>(end - p)});
 }
 
 void dbScanRecord(std::string_view data, uint32_t* ends, size_t maxEnds, RDbRecordScan& scan) {

@@ -32,4 +32,9 @@ struct RDbByteMasks {
 RDbByteMasks dbClassify16(const unsigned char* bytes);
 RDbByteMasks dbClassify16Plain(const unsigned char* bytes);
 
+// Whether `bytes` is well-formed UTF-8 (no overlong forms, surrogates or code points above
+// U+10FFFF). Skips ASCII 16 bytes a step; the plain form is the reference of the fast one.
+bool dbWellFormedUtf8(std::string_view bytes);
+bool dbWellFormedUtf8Plain(std::string_view bytes);
+
 }  // namespace pk
