@@ -28,10 +28,10 @@ TEST(DbRecordScan, VectorClassificationMatchesThePlainOne) {
     }
 }
 
-// The same record at every position against the 16-byte windows: the marker of a field may
-// straddle two windows.
+// The same record at every position against the 16- and 32-byte windows: the marker of a field
+// may straddle two windows.
 TEST(DbRecordScan, FindsEndsZerosAndNonAsciiFieldsAtEveryAlignment) {
-    for (size_t shift = 0; shift < 34; ++shift) {
+    for (size_t shift = 0; shift < 70; ++shift) {
         std::string head(shift, 'h');
         std::string data = head + "\x05" + kBom + "ascii only\x05" + kBom + "K\xC3\xA4se\x05" +
                            "M\xFCller\x05" + "\xEF\xBB" + "x\x05" + std::string("z\0z", 3) +

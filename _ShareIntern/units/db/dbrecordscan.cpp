@@ -54,7 +54,7 @@ inline RDbByteMasks classify(const unsigned char* bytes) {
 #endif
 }
 
-// Walks the 16-byte windows of a record, attributing non-ASCII bytes to fields.
+// Walks the 32-byte windows of a record, attributing non-ASCII bytes to fields.
 class TRecordScanner {
   public:
     TRecordScanner(std::string_view data, uint32_t* ends, size_t maxEnds, RDbRecordScan& scan)
@@ -66,7 +66,7 @@ class TRecordScanner {
 
     void run() {
         scan_ = {};
-        for (size_t base = 0; base < n_; base += 16) {
+        for (size_t base = 0; base < n_; base += kWindow) {
             RDbByteMasks m = window(base);
             m.high &= ~skipNext_;
             skipNext_ = 0;
@@ -79,14 +79,23 @@ class TRecordScanner {
     }
 
   private:
+    // Two 16-byte classifications a step: records are some hundred bytes long.
+    static constexpr size_t kWindow = 32;
+
+    static RDbByteMasks classify32(const unsigned char* bytes) {
+        RDbByteMasks low = classify(bytes);
+        RDbByteMasks high = classify(bytes + 16);
+        return {low.control | high.control << 16, low.high | high.high << 16};
+    }
+
     RDbByteMasks window(size_t base) const {
-        if (n_ - base >= 16) {
-            return classify(p_ + base);
+        if (n_ - base >= kWindow) {
+            return classify32(p_ + base);
         }
-        unsigned char tail[16];
+        unsigned char tail[kWindow];
         std::memset(tail, 'A', sizeof tail);
         std::memcpy(tail, p_ + base, n_ - base);
-        return classify(tail);
+        return classify32(tail);
     }
 
     // Handles the control bytes of a window; true at the record's end.
@@ -119,9 +128,9 @@ class TRecordScanner {
         // The UTF-8 marker opening the next field is no reason to decode it.
         size_t next = base + i + 1;
         if (n_ - next >= 3 && std::memcmp(p_ + next, kBom, 3) == 0) {
-            uint32_t marker = 7u << (i + 1);
-            m.high &= ~marker;
-            skipNext_ = marker >> 16;
+            uint64_t marker = uint64_t{7} << (i + 1);
+            m.high &= ~static_cast<uint32_t>(marker);
+            skipNext_ = static_cast<uint32_t>(marker >> kWindow);
         }
     }
 
@@ -162,10 +171,10 @@ bool dbWellFormedUtf8Plain(std::string_view bytes) {
     return true;
 }
 
-// Loading checks every field that holds non-ASCII bytes: ASCII runs pass 16 bytes a step.
-bool dbWellFormedUtf8(std::string_view bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* end = p + bytes.size();
+namespace {
+
+// Checks [p, end) up to its last 16 bytes, where it stops; false when malformed.
+bool wellFormedSteps(const unsigned char*& p, const unsigned char* end) {
     while (end - p >= 16) {
         uint32_t high = highBits(p);
         if (high == 0) {
@@ -179,7 +188,26 @@ bool dbWellFormedUtf8(std::string_view bytes) {
         }
         p += length;
     }
-    return dbWellFormedUtf8Plain({reinterpret_cast<const char*>(p), static_cast<size_t>(end - p)});
+    return true;
+}
+
+}  // namespace
+
+// Loading checks every field that holds non-ASCII bytes: ASCII runs pass 16 bytes a step. The
+// last bytes are checked in a copy padded with ASCII, which ends any sequence they cut off.
+bool dbWellFormedUtf8(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    if (!wellFormedSteps(p, end)) {
+        return false;
+    }
+    unsigned char tail[32];
+    std::memset(tail, 'A', sizeof tail);
+    auto rest = static_cast<size_t>(end - p);
+    std::memcpy(tail, p, rest);
+    const unsigned char* q = tail;
+    // Stops once every step from `rest` on would see padding only.
+    return wellFormedSteps(q, tail + rest + 16);
 }
 
 void dbScanRecord(std::string_view data, uint32_t* ends, size_t maxEnds, RDbRecordScan& scan) {
