@@ -81,6 +81,9 @@ class TRecordScanner {
   private:
     // Two 16-byte classifications a step: records are some hundred bytes long.
     static constexpr size_t kWindow = 32;
+    // The block's bytes were just written by the reading thread on another core: fetching them
+    // ahead hides most of the wait for them.
+    static constexpr size_t kPrefetch = 512;
 
     static RDbByteMasks classify32(const unsigned char* bytes) {
         RDbByteMasks low = classify(bytes);
@@ -90,6 +93,9 @@ class TRecordScanner {
 
     RDbByteMasks window(size_t base) const {
         if (n_ - base >= kWindow) {
+            if (n_ - base > kPrefetch) {
+                __builtin_prefetch(p_ + base + kPrefetch);
+            }
             return classify32(p_ + base);
         }
         unsigned char tail[kWindow];
