@@ -134,4 +134,35 @@ TEST_F(DbBlockLoad, ChangedRowsOfALoadedFileKeepTheOtherRows) {
     }
 }
 
+// A file cut off inside its last record (in the head, inside a UTF-8 sequence, after a field,
+// right after the record mark) loads as the same bytes do when they make a small file read in
+// one piece: the cut record spans the last blocks of the reading thread.
+TEST_F(DbBlockLoad, FileCutInsideItsLastRecordLoadsAsASmallOneDoes) {
+    BigTable table(dir.file("big.db"));
+    std::string bytes = dbtest::readBytes(dir.file("big.db"));
+    std::string header = bytes.substr(0, bytes.find('\x02'));
+    std::string last = "\x02" + pk::dbPositionText(45001) + "\t0\x05" + kBom + "Grönemeyer\x05" +
+                       kBom + "/musik/Straße\x05";
+    bytes += last;
+    size_t start = bytes.size() - last.size();
+    size_t tailFrom = bytes.rfind('\x02', start - 1);
+    for (size_t cut :
+         {size_t{1}, size_t{9}, size_t{20}, size_t{29}, size_t{30}, size_t{44}, last.size()}) {
+        dbtest::writeBytes(dir.file("big.db"), bytes.substr(0, start + cut));
+        dbtest::writeBytes(dir.file("small.db"),
+                           header + bytes.substr(tailFrom, start + cut - tailFrom));
+        TDbDynGrid big("b");
+        TDbDynGrid small("s");
+        ASSERT_TRUE(big.db_init(dir.path(), {"big"}, pk::kMemModeAll)) << cut;
+        ASSERT_TRUE(small.db_init(dir.path(), {"small"}, pk::kMemModeAll)) << cut;
+        ASSERT_GE(small.rowcount(), 1) << cut;
+        int64_t shift = big.rowcount() - small.rowcount();
+        EXPECT_EQ(shift, static_cast<int64_t>(table.rows.size()) - 1) << cut;
+        for (int64_t r = 0; r < small.rowcount(); ++r) {
+            EXPECT_EQ(big.getcell(0, r + shift), small.getcell(0, r)) << cut << " row " << r;
+            EXPECT_EQ(big.getcell(1, r + shift), small.getcell(1, r)) << cut << " row " << r;
+        }
+    }
+}
+
 }  // namespace
