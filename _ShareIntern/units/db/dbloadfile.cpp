@@ -256,7 +256,7 @@ void TDbDynGridFileHandler::loadHeader(LoadState& st, std::string_view content) 
     }
     Fdbcontenttype = header.contenttype;
     Fdbcontentparameter = header.parameters;
-    st.kept = Fdbindexeinstellungen;
+    st.kept.assign(Fdbindexeinstellungen.begin(), Fdbindexeinstellungen.end());
     st.ends.assign(header.settings.size() + 1, 0);
 }
 

@@ -93,18 +93,21 @@ void TDbDynGridFileHandler::storeLiveRecord(LoadState& st, std::string_view cont
     }
     auto r = static_cast<size_t>(row);
     fdbrowsinf[r] = inf;
-    // Field k lies between field ends k and k + 1; the head's end is the first.
+    // Field k lies between field ends k and k + 1; the head's end is the first. Columns the
+    // record has no field for stay empty.
     size_t ends = std::min(scan.fields, st.ends.size());
-    for (size_t k = 0; k < fdaten.size(); ++k) {
-        if (k + 1 >= ends) {
-            fdaten[k].clear(r);
-        } else if (!st.kept[k]) {
+    size_t fields = std::min(fdaten.size(), ends > 0 ? ends - 1 : 0);
+    for (size_t k = 0; k < fields; ++k) {
+        if (!st.kept[k]) {
             fdaten[k].setMarker(r);
-        } else {
-            size_t start = endOf(st.ends[k]) + 1;
-            storeField(st, fdaten[k], r, content.substr(start, endOf(st.ends[k + 1]) - start),
-                       (st.ends[k + 1] & RDbRecordScan::kNonAscii) != 0);
+            continue;
         }
+        size_t start = endOf(st.ends[k]) + 1;
+        std::string_view field(content.data() + start, endOf(st.ends[k + 1]) - start);
+        storeField(st, fdaten[k], r, field, (st.ends[k + 1] & RDbRecordScan::kNonAscii) != 0);
+    }
+    for (size_t k = fields; k < fdaten.size(); ++k) {
+        fdaten[k].clear(r);
     }
 }
 

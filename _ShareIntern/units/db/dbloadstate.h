@@ -16,7 +16,7 @@ struct TDbDynGridFileHandler::LoadState {
     int64_t records = 0;  // processed records
     bool headerSeen = false;
     int64_t dc = 0;
-    std::vector<bool> kept;
+    std::vector<char> kept;  // per column: its cells are held in memory
     std::string scratch;
     std::vector<uint32_t> ends;  // field ends of the record at hand (see dbScanRecord)
     // A segment too short to stand alone carries over into the next one.
