@@ -8,15 +8,13 @@ namespace pk {
 
 namespace {
 
-// Blocks read ahead and not yet taken by the loader.
-constexpr size_t kAhead = 1;
 // Least room for file bytes in a block.
 constexpr size_t kMinRoom = 4096;
 
 }  // namespace
 
-TDbBlockReader::TDbBlockReader(const SharedFile& file, uint64_t fileSize)
-    : file_(file), fileSize_(fileSize) {
+TDbBlockReader::TDbBlockReader(const SharedFile& file, uint64_t fileSize, size_t ahead)
+    : file_(file), fileSize_(fileSize), ahead_(std::max<size_t>(ahead, 1)) {
     if (fileSize_ < TDbCellColumn::kMaxBlock - kHead) {
         return;  // one block: no thread needed
     }
@@ -56,7 +54,7 @@ TDbBlockReader::RBlock TDbBlockReader::next() {
 
 void TDbBlockReader::giveBack(TDbSharedBlock block) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (spare_.size() < kAhead) {
+    if (spare_.size() < ahead_) {
         spare_.push_back(std::move(block));
     }
 }
@@ -65,7 +63,7 @@ void TDbBlockReader::run() {
     for (bool last = false; !last;) {
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            changed_.wait(lock, [this] { return stop_ || ready_.size() < kAhead; });
+            changed_.wait(lock, [this] { return stop_ || ready_.size() < ahead_; });
             if (stop_) {
                 return;
             }

@@ -28,7 +28,9 @@ class TDbBlockReader {
         bool last = false;     // the file ends after these bytes
     };
 
-    TDbBlockReader(const SharedFile& file, uint64_t fileSize);
+    // `ahead`: blocks read ahead and not yet taken by the loader (each one costs a block of
+    // memory unless the loader keeps all blocks anyway).
+    TDbBlockReader(const SharedFile& file, uint64_t fileSize, size_t ahead = 1);
     ~TDbBlockReader();
     TDbBlockReader(const TDbBlockReader&) = delete;
     TDbBlockReader& operator=(const TDbBlockReader&) = delete;
@@ -45,6 +47,7 @@ class TDbBlockReader {
 
     const SharedFile& file_;
     uint64_t fileSize_;
+    size_t ahead_;
     uint64_t pos_ = 0;  // next file position to read
     std::mutex mutex_;
     std::condition_variable changed_;

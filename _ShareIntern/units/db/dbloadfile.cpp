@@ -95,7 +95,9 @@ void TDbDynGridFileHandler::loadFile(LoadState& st, SharedFile& file) {
     }
     Fdbdsbuf.clear();
     st.blockFirstRow = st.nextRow;
-    TDbBlockReader reader(file, st.fileSize);
+    // With every column in memory the blocks stay anyway: reading further ahead costs no memory
+    // and keeps the reader busy while the loader sizes the table's rows.
+    TDbBlockReader reader(file, st.fileSize, fdbmemorymode == 9 ? 4 : 1);
     for (bool last = false; !last;) {
         TDbBlockReader::RBlock next = reader.next();
         last = next.last;
