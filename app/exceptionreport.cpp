@@ -1,11 +1,11 @@
 #include "app/exceptionreport.h"
 
-#include "app/actiontrace.h"
-#include "app/konfig.h"
 #include "app/startup_messages.h"
+#include "platform/actiontrace.h"
 #include "platform/dialogs.h"
 #include "platform/processes.h"
 #include "platform/textrules.h"
+#include "settings/konfig.h"
 
 namespace pk {
 

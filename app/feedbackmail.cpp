@@ -4,12 +4,13 @@
 
 #include <fstream>
 
-#include "app/konfig.h"
 #include "app/startup_messages.h"
 #include "platform/datetime.h"
 #include "platform/dialogs.h"
+#include "platform/product.h"
 #include "platform/textrules.h"
 #include "platform/version.h"
+#include "settings/konfig.h"
 
 namespace pk {
 
@@ -56,7 +57,7 @@ std::string feedbackBody(const RFeedbackFacts& facts, std::string_view report) {
     std::string body = std::string(msg::kMailPlaceholder) + "\r\n\r\n" +
                        std::string(msg::kMailRule) + "\r\n" + std::string(msg::kMailOs) +
                        facts.operatingSystem + "\r\n";
-    body += std::string(msg::kMailVersion) + std::string(msg::kProductWord) + " " +
+    body += std::string(msg::kMailVersion) + std::string(kProductWord) + " " +
             facts.programVersion + "\r\n";
     body += std::string(msg::kMailUser) + facts.userid + "_U" + std::to_string(facts.ucount) +
             "_D" + std::to_string(facts.daysInstalled) + "\r\n";

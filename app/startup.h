@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/konfig.h"
 #include "platform/datapath.h"
+#include "settings/konfig.h"
 
 namespace pk {
 

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/executable.h"
 #include "platform/paths.h"
+#include "platform/product.h"
 #include "platform/textrules.h"
 #include "platform/version.h"
 
@@ -27,7 +28,7 @@ bool TMainformStartup::FormCreate(const RStartupInput& input) {
     host_.perform(HostStep::PrepareWindow);
     if (!resolvePaths(input))
         return false;
-    host_.setCaption(std::string(msg::kProductWord) + std::string(msg::kCaptionVersion) +
+    host_.setCaption(std::string(kProductWord) + std::string(msg::kCaptionVersion) +
                      state_.programVersion);
     host_.perform(HostStep::CreateHelpers);
     host_.perform(HostStep::StartLoopThread);
@@ -50,7 +51,7 @@ bool TMainformStartup::FormCreate(const RStartupInput& input) {
 bool TMainformStartup::resolvePaths(const RStartupInput& input) {
     programFolder_ = excludeTrailingDelim(extractFilePath(input.executablePath));
     state_.startPath = programFolder_;
-    state_.dataPath = resolveDataPath(input.bases, msg::kProductWord, true);
+    state_.dataPath = resolveDataPath(input.bases, kProductWord, true);
     applySwitches(input);
     if (state_.startPath.empty() || state_.dataPath.empty()) {
         return failStart(missingDataPathMessage(state_.startPath, state_.dataPath));

@@ -4,7 +4,6 @@
 
 namespace pk::msg {
 
-inline constexpr std::string_view kProductWord = "Plattenkiste";
 inline constexpr std::string_view kOldProductWord = "Klangor";
 inline constexpr std::string_view kCaptionVersion = " Ver. ";
 

@@ -1,5 +1,5 @@
-#include "app/actiontrace.h"
 #include "app/startup.h"
+#include "platform/actiontrace.h"
 #include "platform/executable.h"
 #include "platform/processes.h"
 #include "platform/program_folders.h"

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "platform/product.h"
 #include "platform/textrules.h"
 
 namespace pk {
@@ -61,7 +62,7 @@ void TMainformStartup::finishStart() {
 }
 
 void TMainformStartup::startTrace() {
-    std::string header = std::string(msg::kProductWord) + " " + state_.programVersion +
+    std::string header = std::string(kProductWord) + " " + state_.programVersion +
                          std::string(msg::kTraceHeaderStart) + state_.startPath +
                          std::string(msg::kTraceHeaderData) + state_.dataPath;
     services_.traceStart(header, state_.dataPath);

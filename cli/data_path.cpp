@@ -2,13 +2,14 @@
 
 #include "platform/datapath.h"
 #include "platform/paths.h"
+#include "platform/product.h"
 
 namespace pkctl {
 
 std::string resolveDataPath(const GlobalOptions& global) {
     if (!global.dataPath.empty())
         return pk::excludeTrailingDelim(global.dataPath);
-    return pk::resolveDataPath("Plattenkiste", true);
+    return pk::resolveDataPath(pk::kProductWord, true);
 }
 
 }  // namespace pkctl

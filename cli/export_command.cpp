@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "cli/data_path.h"
-#include "search/export_unit.h"
-#include "search/search_unit.h"
+#include "search/export/export_unit.h"
+#include "search/query/search_unit.h"
 
 namespace pkctl {
 

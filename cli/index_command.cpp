@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/konfig.h"
 #include "cli/data_path.h"
 #include "indexing/indexerstellung_unit.h"
 #include "indexing/indexkonfig_unit.h"
@@ -18,6 +17,7 @@
 #include "media/filetype_unit.h"
 #include "platform/paths.h"
 #include "platform/textrules.h"
+#include "settings/konfig.h"
 
 namespace pkctl {
 

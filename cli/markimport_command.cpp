@@ -6,8 +6,8 @@
 #include <map>
 
 #include "cli/export_command.h"
-#include "search/markimport_unit.h"
-#include "search/resultgrid_unit.h"
+#include "search/markimport/markimport_unit.h"
+#include "search/resultgrid/resultgrid_unit.h"
 
 namespace pkctl {
 

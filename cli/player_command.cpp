@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "app/konfig.h"
 #include "platform/executable.h"
 #include "platform/textrules.h"
-#include "playback/player_protocol.h"
+#include "playback/players/player_protocol.h"
+#include "settings/konfig.h"
 
 namespace pkctl {
 

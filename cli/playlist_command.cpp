@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "_ShareIntern/units/db/dbdyngrid_unit.h"
-#include "app/konfig.h"
 #include "cli/data_path.h"
 #include "indexing/indexverwaltung_unit.h"
 #include "indexing/mediaindex_unit.h"
@@ -19,6 +18,7 @@
 #include "playlists/playlistexport_unit.h"
 #include "playlists/playlistimport_unit.h"
 #include "playlists/userplaylist_unit.h"
+#include "settings/konfig.h"
 
 namespace pkctl {
 
@@ -149,7 +149,7 @@ bool loadIndex(const std::string& dataPath, const PlaylistArgs& a, pk::TDbDynGri
 }
 
 int runCheck(Session& s, const PlaylistArgs& a) {
-    pk::TDbDynGrid index(std::string(pk::kMediaIndexDebugName));
+    pk::TDbDynGrid index{std::string(pk::kMediaIndexDebugName)};
     if (!(a.indexFile.empty() ? loadIndex(s.datapath(), a, index)
                               : loadIndexFile(a.indexFile, index))) {
         pk::dialogs().warning(pk::plmsg::kNoIndex);

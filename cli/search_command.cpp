@@ -11,12 +11,12 @@
 
 #include "cli/data_path.h"
 #include "cli/search_options.h"
+#include "indexing/infobuilder_unit.h"
 #include "indexing/mediaindex_unit.h"
 #include "platform/terminal_dialogs.h"
-#include "search/infobuilder_unit.h"
-#include "search/resultgrid_unit.h"
-#include "search/search_albums.h"
-#include "search/search_unit.h"
+#include "search/albums/search_albums.h"
+#include "search/query/search_unit.h"
+#include "search/resultgrid/resultgrid_unit.h"
 
 namespace pkctl {
 

@@ -4,13 +4,13 @@
 
 #include <cstdio>
 
-#include "app/konfig.h"
 #include "indexing/indexverwaltung_unit.h"
 #include "indexing/mediaindex_unit.h"
 #include "media/filetype_unit.h"
 #include "platform/executable.h"
-#include "search/resultgrid_unit.h"
-#include "search/search_control.h"
+#include "search/query/search_control.h"
+#include "search/resultgrid/resultgrid_unit.h"
+#include "settings/konfig.h"
 
 namespace pkctl {
 

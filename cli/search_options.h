@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "search/search_unit.h"
+#include "search/query/search_unit.h"
 
 namespace CLI {
 class App;

@@ -56,12 +56,10 @@ function(pk_check_logic_targets_without_qt)
 endfunction()
 
 # pk_subsystem_library(NAME DEPS...): the logic library of a subsystem folder made of every .cpp
-# directly in it; its widgets, when built, live in ui/. No sources yet: no target.
+# below it (topics in sub-folders), linking DEPS; its widgets live in ui/, a target of their own.
 function(pk_subsystem_library name)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    return()
-  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/ui/")
   pk_logic_library(${name} ${sources})
   target_link_libraries(${name} PUBLIC ${ARGN})
   if(PK_BUILD_GUI AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/ui/CMakeLists.txt)

@@ -2,12 +2,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/inifile.h"
 #include "indexing/indexfiles.h"
 #include "indexing/indexing_messages.h"
 #include "indexing/indexverwaltung_unit.h"
 #include "platform/dialogs.h"
 #include "platform/textrules.h"
+#include "settings/inifile.h"
 
 namespace pk {
 

@@ -10,16 +10,16 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/actiontrace.h"
-#include "app/konfig.h"
 #include "indexing/indexfiles.h"
 #include "indexing/indexing_messages.h"
 #include "indexing/pathlookup.h"
 #include "media/cue_unit.h"
 #include "media/filetype_unit.h"
+#include "platform/actiontrace.h"
 #include "platform/datetime.h"
 #include "platform/dialogs.h"
 #include "platform/textrules.h"
+#include "settings/konfig.h"
 
 namespace pk {
 

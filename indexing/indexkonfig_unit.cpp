@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/actiontrace.h"
-#include "app/inifile.h"
-#include "app/konfig.h"
 #include "indexing/indexfiles.h"
 #include "indexing/indexing_messages.h"
+#include "platform/actiontrace.h"
 #include "platform/dialogs.h"
 #include "platform/textrules.h"
+#include "settings/inifile.h"
+#include "settings/konfig.h"
 
 namespace pk {
 

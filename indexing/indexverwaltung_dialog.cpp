@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/actiontrace.h"
 #include "indexing/indexfiles.h"
 #include "indexing/indexing_messages.h"
 #include "indexing/indexkonfig_unit.h"
+#include "platform/actiontrace.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/textrules.h"

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/konfig.h"
 #include "indexing/indexing_messages.h"
 #include "indexing/mediaindex_unit.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/textrules.h"
+#include "settings/konfig.h"
 
 namespace fs = std::filesystem;
 

@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "_ShareIntern/units/db/dbtypes.h"
-#include "app/actiontrace.h"
 #include "indexing/indexing_messages.h"
 #include "media/filetype_unit.h"
+#include "platform/actiontrace.h"
 #include "platform/dialogs.h"
 #include "platform/textrules.h"
 

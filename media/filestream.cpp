@@ -143,7 +143,8 @@ int64_t TFileStream::readCached(std::span<uint8_t> buffer) {
         return -1;
     const size_t offset = size_t(fPos - fCacheStart);
     const size_t n = std::min(buffer.size(), fCacheLength - offset);
-    std::memcpy(buffer.data(), fCache.get() + offset, n);
+    if (n > 0)  // an empty buffer may have no storage at all
+        std::memcpy(buffer.data(), fCache.get() + offset, n);
     fPos += int64_t(n);
     return int64_t(n);
 }

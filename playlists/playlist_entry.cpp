@@ -1,8 +1,8 @@
 #include "playlists/playlist_entry.h"
 
+#include "indexing/infobuilder_unit.h"
 #include "platform/textrules.h"
 #include "playlists/playlist_text.h"
-#include "search/infobuilder_unit.h"
 
 namespace pk {
 

@@ -3,9 +3,8 @@
 
 #include <cstdio>
 
-#include "app/actiontrace.h"
-#include "app/konfig.h"
 #include "media/filestream.h"
+#include "platform/actiontrace.h"
 #include "platform/atomic_file.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -13,6 +12,7 @@
 #include "playlists/playlist_messages.h"
 #include "playlists/playlist_text.h"
 #include "playlists/userplaylist_unit.h"
+#include "settings/konfig.h"
 
 namespace pk {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "search/copymove_statusdlg.h"
+#include "platform/statusdlg.h"
 
 namespace pk {
 

@@ -1,6 +1,6 @@
 // The user playlist's hand-over to the players and the tag editor.
-#include "app/actiontrace.h"
 #include "media/filestream.h"
+#include "platform/actiontrace.h"
 #include "platform/dialogs.h"
 #include "platform/textrules.h"
 #include "playlists/playlist_messages.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The user playlist on the player protocol: its hand-over goes to TPlayerProtocol, and the
 // automatic title choice walks it as a title list.
-#include "playback/player_protocol.h"
+#include "playback/players/player_protocol.h"
 #include "playlists/userplaylist_unit.h"
 
 namespace pk {

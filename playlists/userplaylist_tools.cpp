@@ -1,8 +1,8 @@
 // The user playlist's search, copying, clipboard and total size.
 #include <filesystem>
 
-#include "app/actiontrace.h"
 #include "media/filestream.h"
+#include "platform/actiontrace.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/textrules.h"

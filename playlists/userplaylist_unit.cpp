@@ -1,11 +1,11 @@
 // The user playlist's list: entries, counts, removal and reordering.
 #include "playlists/userplaylist_unit.h"
 
-#include "app/actiontrace.h"
-#include "app/konfig.h"
+#include "platform/actiontrace.h"
 #include "platform/dialogs.h"
 #include "platform/textrules.h"
 #include "playlists/playlist_messages.h"
+#include "settings/konfig.h"
 
 namespace pk {
 

@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/inifile.h"
 #include "platform/paths.h"
 #include "platform/textrules.h"
 #include "remote/wmsapi_messages.h"
+#include "settings/inifile.h"
 
 namespace pk {
 

@@ -1,10 +1,10 @@
 // The command table of the window-message interface.
-#include "app/konfig.h"
 #include "platform/textrules.h"
 #include "platform/version.h"
 #include "remote/wmsapi_messages.h"
 #include "remote/wmsapi_unit.h"
 #include "remote/wmsapi_words.h"
+#include "settings/konfig.h"
 
 namespace pk {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "playback/keypad_console.h"
+#include "playback/keypad/keypad_console.h"
 
 namespace pk {
 

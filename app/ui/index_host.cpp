@@ -1,8 +1,8 @@
 #include "app/ui/index_host.h"
 
-#include "app/konfig.h"
 #include "indexing/mediaindex_unit.h"
-#include "playback/playstats_unit.h"
+#include "playback/stats/playstats_unit.h"
+#include "settings/konfig.h"
 
 namespace pk {
 

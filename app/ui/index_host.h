@@ -5,7 +5,7 @@
 
 #include "_ShareIntern/units/db/dbdyngrid_unit.h"
 #include "indexing/indexverwaltung_unit.h"
-#include "playback/player_ports.h"
+#include "playback/players/player_ports.h"
 
 namespace pk {
 

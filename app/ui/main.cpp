@@ -11,6 +11,7 @@
 #include "app/ui/signal_bridge.h"
 #include "app/ui/standin_windows.h"
 #include "platform/executable.h"
+#include "platform/product.h"
 #include "platform/singleinstance.h"
 #include "platform/ui/display_dialogs.h"
 #include "platform/ui/qt_dialogs.h"
@@ -22,7 +23,7 @@ namespace {
 int reportAlreadyRunning(const std::string& name) {
     std::string text = pk::alreadyRunningMessage(name);
     if (pk::displayAvailable()) {
-        pk::TDisplayDialogs boxes{std::string(pk::msg::kProductWord)};
+        pk::TDisplayDialogs boxes{std::string(pk::kProductWord)};
         pk::dialogs().warning(text);
     } else {
         std::printf("%s\n", text.c_str());
@@ -36,9 +37,9 @@ int reportAlreadyRunning(const std::string& name) {
 
 int run(int argc, char** argv) {
     pk::TPkApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(pk::msg::kProductWord.data()));
+    QApplication::setApplicationName(QString::fromUtf8(pk::kProductWord.data()));
     QApplication::setQuitOnLastWindowClosed(false);
-    pk::QtDialogs dialogs{std::string(pk::msg::kProductWord)};
+    pk::QtDialogs dialogs{std::string(pk::kProductWord)};
     pk::ScopedDialogs scope(dialogs);
     pk::SignalBridge signalBridge;
 

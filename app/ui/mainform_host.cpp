@@ -4,7 +4,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "app/konfig.h"
 #include "app/ui/index_host.h"
 #include "app/ui/mainform.h"
 #include "app/ui/playback_host.h"
@@ -12,6 +11,7 @@
 #include "app/ui/standin_windows.h"
 #include "app/ui/window_placement_qt.h"
 #include "playback/ui/mpc_panel.h"
+#include "settings/konfig.h"
 
 namespace pk {
 

@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "app/konfig.h"
-#include "playback/loop_state.h"
-#include "playback/streaminfo_messages.h"
+#include "playback/loops/loop_state.h"
+#include "playback/streaminfo/streaminfo_messages.h"
 #include "playback/ui/mpc_panel.h"
+#include "settings/konfig.h"
 
 namespace pk {
 

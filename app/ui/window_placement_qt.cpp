@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/windowplacement.h"
+#include "settings/windowplacement.h"
 
 namespace pk {
 

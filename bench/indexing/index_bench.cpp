@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "app/konfig.h"
 #include "indexing/indexerstellung_unit.h"
 #include "media/filetype_unit.h"
 #include "platform/paths.h"
 #include "platform/scripted_dialogs.h"
+#include "settings/konfig.h"
 
 namespace {
 

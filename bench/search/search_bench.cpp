@@ -23,8 +23,8 @@
 #include "_ShareIntern/units/db/dbrecord.h"
 #include "media/filetype_unit.h"
 #include "platform/dialogs.h"
-#include "search/resultgrid_unit.h"
-#include "search/search_unit.h"
+#include "search/query/search_unit.h"
+#include "search/resultgrid/resultgrid_unit.h"
 
 namespace {
 

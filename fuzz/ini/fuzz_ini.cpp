@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/inifile.h"
-#include "app/windowplacement.h"
+#include "settings/inifile.h"
+#include "settings/windowplacement.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "search/markimport_unit.h"
+#include "search/markimport/markimport_unit.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 namespace pk::launchermsg {
 
-inline constexpr std::string_view kProductWord = "Plattenkiste";
 inline constexpr std::string_view kMainProgram = "Plattenkiste";
 inline constexpr std::string_view kMainProgramLite = "PlattenkisteLite";
 inline constexpr std::string_view kSwitchNoIndex = "/NOINDEX";

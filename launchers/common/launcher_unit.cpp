@@ -5,16 +5,17 @@
 #include <chrono>
 #include <thread>
 
-#include "app/inifile.h"
 #include "launchers/common/launcher_messages.h"
 #include "platform/datapath.h"
 #include "platform/dialogs.h"
 #include "platform/executable.h"
 #include "platform/paths.h"
 #include "platform/processes.h"
+#include "platform/product.h"
 #include "platform/textrules.h"
 #include "platform/winmsg/winmsg.h"
 #include "remote/wmsapi_messages.h"
+#include "settings/inifile.h"
 
 namespace pk {
 
@@ -110,7 +111,7 @@ void runtagedit(const std::vector<std::string>& args, const RLauncherSetup& setu
         dialogs().warning(launchermsg::kMissingParameter);
         return;
     }
-    const std::string dataPath = trim(resolveDataPath(launchermsg::kProductWord, true));
+    const std::string dataPath = trim(resolveDataPath(kProductWord, true));
     if (dataPath.empty()) {
         dialogs().information(launchermsg::kNoDataPath);
         return;

@@ -5,12 +5,13 @@
 #include "launchers/common/launcher_messages.h"
 #include "launchers/common/launcher_unit.h"
 #ifdef PK_MESSAGE_BOXES
+#include "platform/product.h"
 #include "platform/ui/display_dialogs.h"
 #endif
 
 int main(int argc, char** argv) {
 #ifdef PK_MESSAGE_BOXES
-    pk::TDisplayDialogs boxes{std::string(pk::launchermsg::kProductWord)};
+    pk::TDisplayDialogs boxes{std::string(pk::kProductWord)};
 #endif
     std::vector<std::string> args;
     if (argc > 1) {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "app/konfig.h"
+#include "settings/konfig.h"
 
 namespace pk {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-#include "playback/keypad_unit.h"
+#include "playback/keypad/keypad_unit.h"
 
 namespace pk {
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "playback/console_messages.h"
+#include "playback/console/console_messages.h"
 
 namespace pk {
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "playback/loop_window.h"
+#include "playback/loops/loop_window.h"
 
 namespace pk {
 

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "playback/console_messages.h"
+#include "playback/console/console_messages.h"
 #include "playback/ui/mpc_captions.h"
 
 namespace pk {

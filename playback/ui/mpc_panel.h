@@ -9,8 +9,8 @@
 #include <array>
 #include <functional>
 
-#include "playback/console_controls.h"
-#include "playback/console_view.h"
+#include "playback/console/console_controls.h"
+#include "playback/console/console_view.h"
 #include "playback/ui/mouse_widgets.h"
 
 namespace pk {

@@ -1,8 +1,8 @@
 // What each console widget does when the user acts on it: one call into TConsoleControls.
 #include <QGuiApplication>
 
-#include "playback/console_mpc.h"
-#include "playback/loop_button.h"
+#include "playback/console/console_mpc.h"
+#include "playback/loops/loop_button.h"
 #include "playback/ui/mpc_captions.h"
 #include "playback/ui/mpc_panel.h"
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "playback/player_messages.h"
+#include "playback/players/player_messages.h"
 
 namespace pk {
 

@@ -3,7 +3,7 @@
 // button included) asks the start to give up.
 #include <QDialog>
 
-#include "playback/player_ports.h"
+#include "playback/players/player_ports.h"
 
 namespace pk {
 

@@ -4,7 +4,6 @@
 #include <map>
 #include <regex>
 
-#include "app/konfig.h"
 #include "indexing/indexerstellung_unit.h"
 #include "indexing/indexkonfig_unit.h"
 #include "indexing/mediaindex_unit.h"
@@ -12,6 +11,7 @@
 #include "indexing_test_util.h"
 #include "media/filetype_unit.h"
 #include "platform/scripted_dialogs.h"
+#include "settings/konfig.h"
 
 namespace pk {
 namespace {

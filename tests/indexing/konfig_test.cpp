@@ -1,11 +1,11 @@
 // Index configuration file and the index dialog's steps.
 #include <gtest/gtest.h>
 
-#include "app/konfig.h"
 #include "indexing/indexkonfig_unit.h"
 #include "indexing_test_util.h"
 #include "media/filetype_unit.h"
 #include "platform/scripted_dialogs.h"
+#include "settings/konfig.h"
 
 namespace pk {
 namespace {

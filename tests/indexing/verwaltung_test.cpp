@@ -1,12 +1,12 @@
 // Index management: folder, list, load, groups, backup, web check, run-time adjustment.
 #include <gtest/gtest.h>
 
-#include "app/konfig.h"
 #include "indexing/indexverwaltung_dialog.h"
 #include "indexing/indexverwaltung_unit.h"
 #include "indexing/mediaindex_unit.h"
 #include "indexing_test_util.h"
 #include "platform/scripted_dialogs.h"
+#include "settings/konfig.h"
 
 namespace pk {
 namespace {

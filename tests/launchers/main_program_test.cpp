@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/inifile.h"
-#include "app/konfig.h"
-#include "app/konfig_keys.h"
 #include "platform/winmsg/winmsg.h"
 #include "remote/wmsapi_messages.h"
+#include "settings/inifile.h"
+#include "settings/konfig.h"
+#include "settings/konfig_keys.h"
 #include "tests/launchers/program_runner.h"
 #include "tests/winmsg/bus_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "platform/scripted_dialogs.h"
-#include "temp_folder.h"
+#include "tests/platform_os/temp_folder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/executable.h"
 #include "platform/paths.h"
-#include "temp_folder.h"
+#include "tests/platform_os/temp_folder.h"
 
 namespace {
 

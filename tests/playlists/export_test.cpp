@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../app/config/temp_folder.h"
 #include "playlist_fakes.h"
 #include "playlists/playlist_messages.h"
 #include "playlists/playlistimport_unit.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../app/config/temp_folder.h"
 #include "platform/encodings.h"
 #include "playlist_fakes.h"
 #include "playlists/playlist_text.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "../app/config/temp_folder.h"
 #include "playlist_fakes.h"
 #include "tests/support/pkctl_run.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../app/config/temp_folder.h"
-#include "app/konfig.h"
 #include "playlist_fakes.h"
+#include "settings/konfig.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

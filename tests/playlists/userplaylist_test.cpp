@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "../app/config/temp_folder.h"
-#include "app/konfig.h"
 #include "playlist_fakes.h"
 #include "playlists/playlist_messages.h"
+#include "settings/konfig.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

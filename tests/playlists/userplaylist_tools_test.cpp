@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "../app/config/temp_folder.h"
 #include "indexing/mediaindex_unit.h"
 #include "platform/paths.h"
 #include "playlist_fakes.h"
 #include "playlists/playlist_messages.h"
 #include "playlists/userplaylist_unit.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <deque>
 #include <fstream>
 
-#include "search/resultgrid_editloop.h"
-#include "search/resultgrid_unit.h"
+#include "search/resultgrid/resultgrid_editloop.h"
+#include "search/resultgrid/resultgrid_unit.h"
 #include "search_test_util.h"
 
 namespace {

@@ -3,8 +3,9 @@
 
 #include <filesystem>
 
-#include "search/infobuilder_unit.h"
-#include "search/resultgrid_unit.h"
+#include "indexing/infobuilder_unit.h"
+#include "search/resultgrid/resultgrid_rowinf.h"
+#include "search/resultgrid/resultgrid_unit.h"
 #include "search_test_util.h"
 
 namespace {

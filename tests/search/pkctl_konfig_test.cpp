@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/konfig.h"
 #include "search_test_util.h"
+#include "settings/konfig.h"
 #include "tests/support/pkctl_run.h"
 #include "tests/support/temp_dir.h"
 

@@ -3,9 +3,9 @@
 
 #include <fstream>
 
-#include "app/konfig.h"
-#include "search/resultgrid_unit.h"
+#include "search/resultgrid/resultgrid_unit.h"
 #include "search_test_util.h"
+#include "settings/konfig.h"
 
 namespace {
 

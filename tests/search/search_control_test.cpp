@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "indexing/indexverwaltung_unit.h"
-#include "search/resultgrid_unit.h"
-#include "search/search_control.h"
+#include "search/query/search_control.h"
+#include "search/resultgrid/resultgrid_unit.h"
 #include "search_test_util.h"
 
 namespace {

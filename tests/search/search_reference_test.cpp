@@ -8,10 +8,10 @@
 
 #include "platform/encodings.h"
 #include "platform/textrules.h"
-#include "search/resultgrid_unit.h"
-#include "search/search_finder.h"
-#include "search/search_plan.h"
-#include "search/search_unit.h"
+#include "search/query/search_finder.h"
+#include "search/query/search_plan.h"
+#include "search/query/search_unit.h"
+#include "search/resultgrid/resultgrid_unit.h"
 #include "search_test_util.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The row walk: sources, methods, filters, file kind, hit limit and the memory modes.
 #include <gtest/gtest.h>
 
-#include "search/resultgrid_unit.h"
-#include "search/search_unit.h"
+#include "search/query/search_unit.h"
+#include "search/resultgrid/resultgrid_unit.h"
 #include "search_test_util.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "app/konfig.h"
 #include "indexing/mediaindex_unit.h"
 #include "platform/scripted_dialogs.h"
+#include "settings/konfig.h"
 #include "tests/platform_os/temp_folder.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/inifile.h"
 #include "app/ui/standin_windows.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/version.h"
+#include "settings/inifile.h"
 #include "tests/platform_os/temp_folder.h"
 
 namespace {

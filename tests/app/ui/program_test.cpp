@@ -5,7 +5,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/inifile.h"
+#include "settings/inifile.h"
 #include "tests/platform_os/temp_folder.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Crossfades and volume fades against player windows of the test's own, with a fast clock.
 #include <gtest/gtest.h>
 
-#include "playback/console_format.h"
-#include "playback/console_messages.h"
+#include "playback/console/console_format.h"
+#include "playback/console/console_messages.h"
 #include "tests/playback/console/console_fixture.h"
 
 namespace pk::test {

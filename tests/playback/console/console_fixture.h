@@ -2,9 +2,9 @@
 // A console over player windows of the test's own, a fast clock and a recording view.
 #include <map>
 
-#include "playback/console_controls.h"
-#include "playback/console_mpc.h"
-#include "tests/playback/protocol/protocol_fixture.h"
+#include "playback/console/console_controls.h"
+#include "playback/console/console_mpc.h"
+#include "tests/playback/players/protocol_fixture.h"
 
 namespace pk::test {
 

@@ -1,7 +1,7 @@
 // The console's pure rules: crossfader law, delays, title parsing, time format.
 #include <gtest/gtest.h>
 
-#include "playback/console_format.h"
+#include "playback/console/console_format.h"
 
 namespace pk {
 namespace {

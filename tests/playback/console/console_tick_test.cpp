@@ -1,8 +1,8 @@
 // The timer tick, the automatic trigger and the automatic title choice.
 #include <gtest/gtest.h>
 
-#include "playback/console_messages.h"
-#include "playback/loop_state.h"
+#include "playback/console/console_messages.h"
+#include "playback/loops/loop_state.h"
 #include "tests/playback/console/console_fixture.h"
 
 namespace pk::test {

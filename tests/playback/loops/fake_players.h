@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "playback/loop_players.h"
+#include "playback/loops/loop_players.h"
 
 class FakePlayers : public pk::TLoopPlayers {
   public:

@@ -1,8 +1,8 @@
 // Loop states, the loop thread's pass and the console's loop buttons.
 #include <gtest/gtest.h>
 
-#include "playback/loop_button.h"
-#include "playback/loop_thread.h"
+#include "playback/loops/loop_button.h"
+#include "playback/loops/loop_thread.h"
 #include "tests/playback/loops/fake_players.h"
 
 namespace pk {

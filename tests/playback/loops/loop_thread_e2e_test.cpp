@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/winmsg/winmsg.h"
-#include "playback/loop_thread.h"
+#include "playback/loops/loop_thread.h"
 #include "tests/winmsg/bus_fixture.h"
 
 extern char** environ;

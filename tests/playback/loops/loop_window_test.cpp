@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/scripted_dialogs.h"
-#include "playback/loop_window.h"
+#include "playback/loops/loop_window.h"
 
 namespace pk {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "playback/keypad_console.h"
+#include "playback/keypad/keypad_console.h"
 
 class FakeConsole : public pk::TConsoleActions {
   public:
@@ -22,7 +22,7 @@ class FakeConsole : public pk::TConsoleActions {
 
     bool multiplayerstart() override { return startsucceeds; }
     void docrossfade(bool fastnop) override { add("crossfade " + flag(fastnop)); }
-    void dovolumefade(int direction, int32_t fadepos, bool fastnop) override {
+    void volumeFade(int direction, int32_t fadepos, bool fastnop) override {
         add("volumefade " + std::to_string(direction) + " " + std::to_string(fadepos) + " " +
             flag(fastnop));
     }

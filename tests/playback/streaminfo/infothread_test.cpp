@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "playback/infothread_unit.h"
+#include "playback/streaminfo/infothread_unit.h"
 
 namespace pk {
 namespace {

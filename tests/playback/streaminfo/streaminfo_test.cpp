@@ -7,8 +7,8 @@
 
 #include "platform/winmsg/winmsg.h"
 #include "platform/winmsg/winmsg_serve_thread.h"
-#include "playback/streaminfo_messages.h"
-#include "playback/streaminfo_unit.h"
+#include "playback/streaminfo/streaminfo_messages.h"
+#include "playback/streaminfo/streaminfo_unit.h"
 #include "tests/winmsg/bus_fixture.h"
 
 namespace pk {

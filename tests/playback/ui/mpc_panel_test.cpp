@@ -10,10 +10,10 @@
 #include <QSlider>
 #include <QTest>
 
-#include "playback/console_controls.h"
-#include "playback/console_mpc.h"
+#include "playback/console/console_controls.h"
+#include "playback/console/console_mpc.h"
 #include "playback/ui/keypad_qt.h"
-#include "tests/playback/protocol/protocol_fixture.h"
+#include "tests/playback/players/protocol_fixture.h"
 #include "tests/playback/streaminfo/fake_console.h"
 #include "tests/qt_environment.h"
 

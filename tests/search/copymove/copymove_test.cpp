@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "search/copymove_statusdlg.h"
-#include "search/copymove_unit.h"
+#include "platform/statusdlg.h"
+#include "search/copymove/copymove_unit.h"
 #include "tests/search/export/resultlist_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/datetime.h"
 #include "platform/encodings.h"
 #include "platform/version.h"
-#include "search/export_unit.h"
+#include "search/export/export_unit.h"
 #include "tests/search/export/resultlist_fixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The German texts of export, print, mark import and copy/move, pinned in one table.
 #include <gtest/gtest.h>
 
-#include "search/copymove_messages.h"
-#include "search/export_messages.h"
-#include "search/markimport_messages.h"
-#include "search/print_messages.h"
+#include "search/copymove/copymove_messages.h"
+#include "search/export/export_messages.h"
+#include "search/markimport/markimport_messages.h"
+#include "search/print/print_messages.h"
 
 namespace {
 

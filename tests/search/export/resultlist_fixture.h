@@ -1,8 +1,8 @@
 #pragma once
 // A result list over a small media index, shared by the export, print, mark import and
 // copy/move tests.
-#include "app/konfig.h"
-#include "search/resultgrid_unit.h"
+#include "search/resultgrid/resultgrid_unit.h"
+#include "settings/konfig.h"
 #include "tests/search/search_test_util.h"
 
 namespace exporttest {

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "platform/encodings.h"
-#include "search/export_unit.h"
-#include "search/markimport_unit.h"
+#include "search/export/export_unit.h"
+#include "search/markimport/markimport_unit.h"
 #include "tests/search/export/resultlist_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // List print: questions, page layout in millimetres, numbering and the footer.
 #include <gtest/gtest.h>
 
-#include "search/print_unit.h"
+#include "search/print/print_unit.h"
 #include "tests/search/export/resultlist_fixture.h"
 
 namespace {
