@@ -111,6 +111,7 @@ void MpvEngine::load(const std::string& path) {
     setPaused(false);
     loaded_ = false;
     pendingSeek_ = -1;
+    heldPosition_ = -1;
     const std::string file = mpvFileArgument(path);
     const char* args[] = {"loadfile", file.c_str(), "replace", nullptr};
     mpv_node result{};
@@ -127,11 +128,13 @@ void MpvEngine::stop() {
     currentEntry_ = -1;
     loaded_ = false;
     pendingSeek_ = -1;
+    heldPosition_ = -1;
 }
 
 void MpvEngine::setPaused(bool paused) {
     int flag = paused ? 1 : 0;
     mpv_set_property(mpv_, "pause", MPV_FORMAT_FLAG, &flag);
+    paused_ = paused;
 }
 
 double MpvEngine::doubleProperty(const char* name) {
@@ -140,7 +143,19 @@ double MpvEngine::doubleProperty(const char* name) {
 }
 
 double MpvEngine::positionSeconds() {
-    return loaded_ ? doubleProperty("time-pos") : 0;
+    if (!loaded_) {
+        return 0;
+    }
+    const double reported = doubleProperty("time-pos");
+    if (heldPosition_ < 0) {
+        return reported;
+    }
+    // Once playing, the held point counts until the output has moved past it.
+    if (!paused_ && reported >= heldPosition_) {
+        heldPosition_ = -1;
+        return reported;
+    }
+    return heldPosition_;
 }
 
 double MpvEngine::durationSeconds() {
@@ -152,9 +167,14 @@ bool MpvEngine::seek(double seconds) {
         pendingSeek_ = seconds;
         return true;
     }
+    // Loops and cue points need the very point asked for, not the nearest key frame before it.
     const std::string target = std::to_string(seconds);
-    const char* args[] = {"seek", target.c_str(), "absolute", nullptr};
-    return mpv_command(mpv_, args) >= 0;
+    const char* args[] = {"seek", target.c_str(), "absolute+exact", nullptr};
+    if (mpv_command(mpv_, args) < 0) {
+        return false;
+    }
+    heldPosition_ = paused_ ? seconds : -1;
+    return true;
 }
 
 void MpvEngine::setVolume(double percent) {

@@ -45,6 +45,10 @@ class MpvEngine : public Engine {
     int64_t currentEntry_ = -1;  // mpv's id of the file we loaded last; -1: none
     bool loaded_ = false;
     double pendingSeek_ = -1;  // a seek asked for while the file still loads
+    bool paused_ = false;
+    // Where a seek during a pause landed. Until playback goes on, mpv reports that point less
+    // what the audio output has buffered, so the exact point is answered instead.
+    double heldPosition_ = -1;
 };
 
 }  // namespace pkplayer

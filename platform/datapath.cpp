@@ -46,6 +46,14 @@ std::string xdgDataHome() {
     return home.empty() ? std::string() : includeTrailingDelim(home) + ".local/share";
 }
 
+// A new account has no data home yet, where Windows always has its application-data folder:
+// it is made the way the desktop's base directory rules ask (0700, parents included).
+std::string perUserDataHome() {
+    std::string base = xdgDataHome();
+    createPrivateFolders(base);
+    return base;
+}
+
 bool candidateUsable(const std::string& candidate) {
     return folderExists(candidate) && writeTest(includeTrailingDelim(candidate));
 }
@@ -72,7 +80,7 @@ DataPathBases dataPathBases() {
     if (appData || allUsers) {
         return {existingBase(appData ? appData : ""), existingBase(allUsers ? allUsers : "")};
     }
-    return {existingBase(xdgDataHome()), {}};
+    return {existingBase(perUserDataHome()), {}};
 }
 
 bool writeTest(std::string_view folder) {

@@ -8,7 +8,7 @@ namespace pk {
 
 // Base A (per user) and base B (all users), each without trailing separator and empty when it
 // does not name an existing folder. APPDATA / ALLUSERSPROFILE when either is set; otherwise
-// A is $XDG_DATA_HOME (default ~/.local/share) and B is absent.
+// A is $XDG_DATA_HOME (default ~/.local/share), made when missing, and B is absent.
 struct DataPathBases {
     std::string perUser;
     std::string allUsers;

@@ -24,6 +24,7 @@ int reportAlreadyRunning(const std::string& name) {
     std::string text = pk::alreadyRunningMessage(name);
     if (pk::displayAvailable()) {
         pk::TDisplayDialogs boxes{std::string(pk::kProductWord)};
+        pk::SignalBridge endOnSignal;  // SIGTERM takes the box away like its OK button
         pk::dialogs().warning(text);
     } else {
         std::printf("%s\n", text.c_str());
@@ -41,18 +42,20 @@ int run(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     pk::QtDialogs dialogs{std::string(pk::kProductWord)};
     pk::ScopedDialogs scope(dialogs);
-    pk::SignalBridge signalBridge;
+    pk::SignalBridge endOnSignal;
 
     pk::TMainform mainform;
     if (!mainform.FormCreate(pk::currentStartupInput(argc, argv)))
         return 1;
     pk::TStandInWindows windows;
     mainform.attachWindows(&windows);
-    QObject::connect(&signalBridge, &pk::SignalBridge::terminationRequested, &mainform,
-                     &QWidget::close);
     QObject::connect(&mainform, &pk::TMainform::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    return app.exec();
+    const int exitCode = endOnSignal.terminationRequested() ? 0 : app.exec();
+    // A signal ends the event loops wherever they run; the close sequence follows here.
+    if (!mainform.startup().state().closed)
+        mainform.close();
+    return exitCode;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 
 namespace pk {
@@ -53,7 +54,9 @@ void SignalBridge::drain() {
     char buf[64];
     while (read(gPipe[0], buf, sizeof buf) > 0) {
     }
-    Q_EMIT terminationRequested();
+    requested_ = true;
+    // Ends the nested loops of modal dialogs too, and keeps new ones from waiting.
+    QCoreApplication::exit(0);
 }
 
 }  // namespace pk

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 
 #include "app/startup_windows.h"
 
@@ -13,6 +15,16 @@ namespace {
 QString windowName(std::string_view className) {
     std::string_view name = className.substr(className.size() > 1 && className[0] == 'T' ? 1 : 0);
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// Windows the playback and remote hosts build themselves; the keypad and the stream
+// information have no widget at all (a key filter and a bus window).
+constexpr std::array<std::string_view, 5> kBuiltByHosts{"TAutoclosedialog", "TPK_WMSAPI", "Tkeypad",
+                                                        "Tloopmenue", "TPK_STREAMINFO"};
+
+bool needsStandIn(std::string_view className) {
+    return className != "TMainform" &&
+           std::find(kBuiltByHosts.begin(), kBuiltByHosts.end(), className) == kBuiltByHosts.end();
 }
 
 std::unique_ptr<QWidget> makeStandIn(const RWindowClass& cls) {
@@ -32,9 +44,8 @@ std::unique_ptr<QWidget> makeStandIn(const RWindowClass& cls) {
 
 TStandInWindows::TStandInWindows() {
     for (const auto& cls : windowCreationOrder()) {
-        if (cls.className == "TMainform")
-            continue;
-        windows_.emplace(std::string(cls.className), makeStandIn(cls));
+        if (needsStandIn(cls.className))
+            windows_.emplace(std::string(cls.className), makeStandIn(cls));
     }
 }
 

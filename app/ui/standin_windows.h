@@ -1,6 +1,7 @@
 #pragma once
 // The program's other windows, created once in their fixed order after the main window. Until
-// their subsystems build them, each is an empty window with its caption.
+// their subsystems build them, each is an empty window with its caption; windows the hosts
+// build themselves get none.
 #include <QString>
 #include <QWidget>
 #include <map>

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "playback/console/console_messages.h"
+#include "playback/loops/loop_messages.h"
 
 namespace pk {
 
@@ -26,6 +27,8 @@ TLoopWindow::TLoopWindow(TLoopStates& states, std::function<std::string(int)> pl
                          QWidget* placeBelow)
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), placeBelow_(placeBelow) {
     setObjectName(QStringLiteral("loopmenue"));
+    setWindowTitle(QString::fromUtf8(loopmsg::kCaption.data(),
+                                     static_cast<qsizetype>(loopmsg::kCaption.size())));
     logic_ = std::make_unique<Tloopmenue>(*this, states, std::move(playerfile));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildField(TLoopField::start, e_lstart_, startTime_));

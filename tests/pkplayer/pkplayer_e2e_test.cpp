@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pkplayer/player_core.h"
@@ -116,6 +118,30 @@ TEST_F(PkplayerTest, PlaysPausesSeeksAndTakesFilesFromASecondStart) {
     EXPECT_TRUE(exited(player_));
     player_ = -1;
     EXPECT_FALSE(pk::winmsg::findWindow(kClass).valid());
+}
+
+// Loops and cue points jump to a point and read it back: the position is that very point,
+// while paused too, and playing on goes on from there.
+TEST_F(PkplayerTest, SeeksLandOnTheExactPoint) {
+    player_ = start({"/CLASS=" + kClass, kData + "sechs.wav"});
+    ASSERT_GT(player_, 0);
+    ASSERT_TRUE(statusBecomes(1));
+    ASSERT_TRUE(eventually([&] { return user(0, ipc::kPosition) > 0; }));
+    command(cmd::kPause);
+    for (const int64_t ms : {2000, 1234, 4321}) {
+        EXPECT_EQ(user(ms, ipc::kSetPosition), 0);
+        // Read on while the seek settles, not only the answer given before it ran.
+        for (int read = 0; read < 30; ++read) {
+            ASSERT_EQ(user(0, ipc::kPosition), ms) << "read " << read;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    command(cmd::kPlay);
+    EXPECT_GE(user(0, ipc::kPosition), 4321);
+    EXPECT_TRUE(eventually([&] { return user(0, ipc::kPosition) > 4321; }));
+    command(cmd::kQuit);
+    EXPECT_TRUE(exited(player_));
+    player_ = -1;
 }
 
 TEST_F(PkplayerTest, FileNamesThatLookLikeOptionsArePlayedAsFiles) {

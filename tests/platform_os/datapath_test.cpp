@@ -78,6 +78,23 @@ TEST(DataPath, WithoutWindowsVariablesBaseAIsXdgDataHome) {
     EXPECT_EQ(pk::dataPathBases().perUser, dir.sub(".local/share"));
 }
 
+// A new account has no data home yet: it is made, missing parents included, for the owner only.
+TEST(DataPath, MissingDataHomeIsMadeForTheOwnerOnly) {
+    pktest::TempFolder dir;
+    EnvGuard env({"APPDATA", "ALLUSERSPROFILE", "XDG_DATA_HOME", "HOME"});
+    unsetenv("APPDATA");
+    unsetenv("ALLUSERSPROFILE");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", dir.sub("home").c_str(), 1);
+    EXPECT_EQ(pk::dataPathBases().perUser, dir.sub("home/.local/share"));
+    for (const char* folder : {"home", "home/.local", "home/.local/share"}) {
+        EXPECT_EQ(fs::status(dir.sub(folder)).permissions(), fs::perms::owner_all) << folder;
+    }
+    setenv("HOME", dir.sub("home/.local/share/x").c_str(), 1);
+    std::ofstream(dir.sub("home/.local/share/x")) << "x";  // a home that is a file
+    EXPECT_EQ(pk::dataPathBases().perUser, "");
+}
+
 struct DataPathFixture : ::testing::Test {
     pktest::TempFolder dir;
     pk::ScriptedDialogs dialogs;

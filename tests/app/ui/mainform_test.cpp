@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "app/ui/standin_windows.h"
 #include "platform/scripted_dialogs.h"
@@ -16,18 +18,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Mainform, StartsShowsCaptionRunsStartTimerAndSavesOnClose) {
+struct MainformFixture : ::testing::Test {
     pktest::TempFolder dir;
-    fs::create_directories(dir.sub("appdata"));
-    fs::create_directories(dir.sub("run"));
-    fs::permissions(dir.sub("run"), fs::perms::owner_all);
-    setenv("XDG_RUNTIME_DIR", dir.sub("run").c_str(), 1);  // its bus windows stay private
     pk::ScriptedDialogs dialogs;
-    pk::ScopedDialogs scope(dialogs);
+    pk::ScopedDialogs scope{dialogs};
     pk::RStartupInput input;
-    input.executablePath = dir.sub("bin/Plattenkiste");
-    input.bases = {dir.sub("appdata"), ""};
 
+    void SetUp() override {
+        fs::create_directories(dir.sub("appdata"));
+        fs::create_directories(dir.sub("run"));
+        fs::permissions(dir.sub("run"), fs::perms::owner_all);
+        setenv("XDG_RUNTIME_DIR", dir.sub("run").c_str(), 1);  // its bus windows stay private
+        input.executablePath = dir.sub("bin/Plattenkiste");
+        input.bases = {dir.sub("appdata"), ""};
+    }
+};
+
+TEST_F(MainformFixture, StartsShowsCaptionRunsStartTimerAndSavesOnClose) {
     pk::TMainform form;
     ASSERT_TRUE(form.FormCreate(input));
     pk::TStandInWindows windows;
@@ -57,6 +64,29 @@ TEST(Mainform, StartsShowsCaptionRunsStartTimerAndSavesOnClose) {
     EXPECT_EQ(ini.readInteger("KONFIG", "UCOUNT", 0), 1);
     EXPECT_FALSE(ini.readBool("KONFIG", "ALBENEXPLORER", true));
     EXPECT_FALSE(windows.isVisible("Teinfuehrung"));
+}
+
+// The windows the hosts build have no empty stand-in beside them: every caption is one window.
+// The keypad and the stream information are no widgets (a key filter, a bus window that other
+// programs read).
+TEST_F(MainformFixture, EveryWindowCaptionBelongsToOneWindow) {
+    pk::TMainform form;
+    ASSERT_TRUE(form.FormCreate(input));
+    pk::TStandInWindows windows;
+    form.attachWindows(&windows);
+    std::map<std::string, int> captions;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->windowTitle().isEmpty())
+            ++captions[w->windowTitle().toStdString()];
+    }
+    for (const char* caption : {"Playerstart für DJ-Betrieb", "API Trace", "Loop"})
+        EXPECT_EQ(captions[caption], 1) << caption;
+    for (const auto& [caption, count] : captions)
+        EXPECT_EQ(count, 1) << caption;
+    for (const char* cls :
+         {"TAutoclosedialog", "TPK_WMSAPI", "Tkeypad", "Tloopmenue", "TPK_STREAMINFO"}) {
+        EXPECT_EQ(windows.window(cls), nullptr) << cls;
+    }
 }
 
 }  // namespace

@@ -81,4 +81,41 @@ TEST_F(ProgramFixture, SigtermRunsTheCloseSequenceAndSaves) {
     EXPECT_EQ(again.exitCode(), 0);
 }
 
+// Starts the program and sends SIGTERM once `text` is on standard error, that is while its
+// message box waits for an answer. False when the program did not end by itself.
+bool terminateWhileShowing(QProcess& program, const QProcessEnvironment& env, const char* text) {
+    program.setProcessEnvironment(env);
+    program.start(PK_PLATTENKISTE_BIN, {});
+    QString err;
+    const bool shown = program.waitForStarted(5000) &&
+                       QTest::qWaitFor(
+                           [&] {
+                               err += QString::fromUtf8(program.readAllStandardError());
+                               return err.contains(text);
+                           },
+                           10000);
+    EXPECT_TRUE(shown) << err.toStdString();
+    program.terminate();
+    return program.waitForFinished(10000) && program.exitStatus() == QProcess::NormalExit;
+}
+
+// The data-path warning of a failed start: SIGTERM ends it as the failed start it is, with
+// nothing written.
+TEST_F(ProgramFixture, SigtermEndsTheProgramWhileAStartWarningIsOpen) {
+    fs::create_directories(dir.sub("appdata/schreibtest.debug"));  // no file can be made there
+    QProcess program;
+    ASSERT_TRUE(terminateWhileShowing(program, env, "Interner Fehler"));
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_FALSE(fs::exists(dir.sub("appdata/Plattenkiste")));
+}
+
+// The first start's question whether to scan now: SIGTERM ends the question and runs the close
+// sequence.
+TEST_F(ProgramFixture, SigtermEndsTheProgramWhileAQuestionIsOpen) {
+    QProcess program;
+    ASSERT_TRUE(terminateWhileShowing(program, env, "Es ist zur Zeit kein Index geladen."));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(ini().sectionExists("FORM_Mainform"));
+}
+
 }  // namespace

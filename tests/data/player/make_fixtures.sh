@@ -9,3 +9,6 @@ make() {  # name artist title
 }
 make "stille_ä.ogg" "Künstler" "Erste Stille"
 make "zweite.ogg" "Band" "Zweite Stille"
+# A short WAV for exact seeks.
+ffmpeg -hide_banner -loglevel error -y -f lavfi -i anullsrc=r=8000:cl=mono -t 6 -c:a pcm_u8 \
+  -map_metadata -1 sechs.wav
