@@ -1,6 +1,7 @@
 #include "lists/TextFile_unit.h"
 
 #include "lists/dyngrid_messages.h"
+#include "platform/textdecode.h"
 #include "platform/wellformed_utf8.h"
 
 namespace pk {
@@ -9,7 +10,7 @@ namespace msg = dyngrid_messages;
 
 namespace {
 
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
+const std::string_view kBom = byteOrderMark(TextEncoding::utf8);
 constexpr size_t kChunk = 65536;
 
 std::string withFile(const char* pattern, const std::string& file) {
@@ -27,7 +28,7 @@ TTextFileReader::TTextFileReader(const std::string& filename) {
     }
     while (fbuffer.size() < kBom.size() && fill()) {
     }
-    if (fbuffer.compare(0, kBom.size(), kBom) != 0) {
+    if (leadingMark(fbuffer) != TextEncoding::utf8) {
         ferror = withFile(msg::kWrongEncoding, filename);
         close();
         return;

@@ -3,17 +3,13 @@
 #include <filesystem>
 
 #include "media/filestream.h"
-#include "platform/encodings.h"
 #include "platform/paths.h"
+#include "platform/textdecode.h"
 #include "platform/textrules.h"
 
 namespace pk {
 
 namespace {
-
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
 
 // Tokens at blanks outside double quotes; quotes stay in the token, blank runs give empty ones.
 std::vector<std::string> splitTokens(std::string_view line) {
@@ -120,15 +116,7 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
 }  // namespace
 
 std::string decodecuetext(std::string_view bytes) {
-    if (startsWith(bytes, "\xEF\xBB\xBF"))
-        return std::string(bytes.substr(3));
-    if (startsWith(bytes, "\xFF\xFE"))
-        return utf16BytesToUtf8(bytes.substr(2), false);
-    if (startsWith(bytes, "\xFE\xFF"))
-        return utf16BytesToUtf8(bytes.substr(2), true);
-    if (isValidUtf8(bytes))
-        return std::string(bytes);
-    return cp1252ToUtf8(bytes);
+    return decodeTextBytes(bytes, {.markedUtf8 = RTextRules::MarkedUtf8::keep});
 }
 
 bool readcuesheet(const std::string& path, Rcue& cue) {

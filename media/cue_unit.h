@@ -23,7 +23,8 @@ struct Rcue {
 bool readcuesheet(const std::string& path, Rcue& cue);
 
 // The text of a cue file's bytes: UTF-8 or UTF-16 by byte-order mark, UTF-8 when the bytes are
-// well-formed UTF-8, otherwise the ANSI code page.
+// well-formed UTF-8, otherwise the ANSI code page. Bytes after a UTF-8 mark are taken as they
+// stand.
 std::string decodecuetext(std::string_view bytes);
 
 }  // namespace pk

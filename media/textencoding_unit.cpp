@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include "platform/encodings.h"
+#include "platform/textdecode.h"
 
 namespace pk {
 
@@ -82,6 +84,22 @@ TBytes encodeIconv(std::string_view text, int codePage) {
     return out;
 }
 
+// The code pages converted by our own tables rather than iconv.
+std::optional<TextEncoding> ownEncoding(int codePage) {
+    switch (codePage) {
+        case kCpUtf16LE:
+            return TextEncoding::utf16le;
+        case kCpUtf16BE:
+            return TextEncoding::utf16be;
+        case kCpAnsi:
+            return TextEncoding::cp1252;
+        case kCpUtf8:
+            return TextEncoding::utf8;
+        default:
+            return std::nullopt;
+    }
+}
+
 TBytes encodeNoMark(std::string_view text, int codePage) {
     switch (codePage) {
         case kCpUtf16LE:
@@ -97,52 +115,21 @@ TBytes encodeNoMark(std::string_view text, int codePage) {
     }
 }
 
-TBytes byteOrderMark(int codePage) {
-    switch (codePage) {
-        case kCpUtf16LE:
-            return {0xFF, 0xFE};
-        case kCpUtf16BE:
-            return {0xFE, 0xFF};
-        case kCpUtf8:
-            return {0xEF, 0xBB, 0xBF};
-        default:
-            return {};
-    }
-}
-
-std::string utf8Repaired(std::string_view bytes) {
-    std::string out;
-    size_t pos = 0;
-    while (pos < bytes.size())
-        appendUtf8(out, nextCodePoint(bytes, pos));
-    return out;
+TBytes markOf(int codePage) {
+    const std::optional<TextEncoding> own = ownEncoding(codePage);
+    return own ? toBytes(byteOrderMark(*own)) : TBytes();
 }
 
 std::string decodeWith(std::string_view bytes, int codePage) {
-    switch (codePage) {
-        case kCpUtf16LE:
-            return utf16BytesToUtf8(bytes, false);
-        case kCpUtf16BE:
-            return utf16BytesToUtf8(bytes, true);
-        case kCpAnsi:
-            return cp1252ToUtf8(bytes);
-        case kCpUtf8:
-            return utf8Repaired(bytes);
-        default: {
-            std::string out;
-            return iconvAll("UTF-8", iconvName(codePage), bytes, out) ? out : std::string();
-        }
-    }
+    if (const std::optional<TextEncoding> own = ownEncoding(codePage))
+        return decodeAs(bytes, *own);
+    std::string out;
+    return iconvAll("UTF-8", iconvName(codePage), bytes, out) ? out : std::string();
 }
 
+// Without a mark the bytes are ANSI, even when they would read as UTF-8.
 std::string decodeDetect(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        return decodeWith(bytes.substr(3), kCpUtf8);
-    if (bytes.starts_with("\xFF\xFE"))
-        return decodeWith(bytes.substr(2), kCpUtf16LE);
-    if (bytes.starts_with("\xFE\xFF"))
-        return decodeWith(bytes.substr(2), kCpUtf16BE);
-    return decodeWith(bytes, kCpAnsi);
+    return decodeTextBytes(bytes, {.unmarked = RTextRules::Unmarked::cp1252});
 }
 
 bool rangeInside(size_t size, int64_t start, int64_t count) {
@@ -157,7 +144,7 @@ TBytes encodetext(std::string_view text, int codePage, bool withMark) {
         return {};
     if (codePage == kCpDetect)
         codePage = kCpAnsi;
-    TBytes out = withMark ? byteOrderMark(codePage) : TBytes();
+    TBytes out = withMark ? markOf(codePage) : TBytes();
     TBytes body = encodeNoMark(text, codePage);
     out.insert(out.end(), body.begin(), body.end());
     return out;

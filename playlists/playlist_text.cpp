@@ -2,15 +2,13 @@
 
 #include "platform/encodings.h"
 #include "platform/paths.h"
+#include "platform/textdecode.h"
 #include "platform/textrules.h"
-#include "platform/wellformed_utf8.h"
 #include "playlists/playlist_messages.h"
 
 namespace pk {
 
 namespace {
-
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 bool isAsciiLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -33,10 +31,8 @@ std::string plmsg::format1(std::string_view pattern, std::string_view value) {
 }
 
 std::string decodePlaylistText(std::string_view bytes) {
-    if (bytes.substr(0, kBom.size()) == kBom) {
-        return wellFormedUtf8(bytes.substr(kBom.size()));
-    }
-    return isValidUtf8(bytes) ? std::string(bytes) : cp1252ToUtf8(bytes);
+    // UTF-16 marks are not recognised here: such a file reads as ANSI bytes.
+    return decodeTextBytes(bytes, {.utf16Marks = false});
 }
 
 std::string encodePlaylistText(std::string_view utf8) {
@@ -44,7 +40,7 @@ std::string encodePlaylistText(std::string_view utf8) {
     if (cp1252ToUtf8(ansi) == utf8) {
         return ansi;
     }
-    return std::string(kBom) + std::string(utf8);
+    return std::string(byteOrderMark(TextEncoding::utf8)) + std::string(utf8);
 }
 
 std::vector<std::string> splitTextLines(std::string_view text) {

@@ -4,29 +4,13 @@
 #include <charconv>
 
 #include "platform/atomic_file.h"
-#include "platform/encodings.h"
+#include "platform/textdecode.h"
 #include "platform/textrules.h"
 #include "platform/wellformed_utf8.h"
 
 namespace pk {
 
 namespace {
-
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-std::string decodeBytes(std::string_view bytes) {
-    if (startsWith(bytes, "\xEF\xBB\xBF"))
-        return wellFormedUtf8(bytes.substr(3));
-    if (startsWith(bytes, "\xFF\xFE"))
-        return utf16BytesToUtf8(bytes.substr(2), false);
-    if (startsWith(bytes, "\xFE\xFF"))
-        return utf16BytesToUtf8(bytes.substr(2), true);
-    if (isValidUtf8(bytes))
-        return std::string(bytes);
-    return cp1252ToUtf8(bytes);
-}
 
 // Names and values never carry a line break, NUL or malformed UTF-8 into the file (one
 // malformed byte would make the whole file read back as Windows-1252).
@@ -78,10 +62,11 @@ std::optional<int32_t> parseInteger(std::string_view text) {
 
 IniFile IniFile::parse(std::string_view bytes) {
     IniFile ini;
-    const std::string text = decodeBytes(bytes);
+    const std::string text = decodeTextBytes(bytes);
     std::string_view rest = text;
-    while (startsWith(rest, "\xEF\xBB\xBF"))
-        rest.remove_prefix(3);  // repeated marks
+    const std::string_view mark = byteOrderMark(TextEncoding::utf8);
+    while (rest.starts_with(mark))
+        rest.remove_prefix(mark.size());  // repeated marks
     while (!rest.empty()) {
         size_t end = rest.find_first_of("\r\n");
         ini.addLine(rest.substr(0, end));

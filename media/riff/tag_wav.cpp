@@ -8,7 +8,7 @@
 #include "media/riff/riff_load.h"
 #include "media/streamread.h"
 #include "media/tag_formats.h"
-#include "platform/encodings.h"
+#include "platform/textdecode.h"
 #include "platform/textrules.h"
 
 namespace pk {
@@ -49,7 +49,7 @@ std::string infoText(const uint8_t* bytes, size_t count) {
     std::string_view raw(reinterpret_cast<const char*>(bytes), count);
     while (!raw.empty() && raw.back() == '\0')
         raw.remove_suffix(1);
-    return isValidUtf8(raw) ? std::string(raw) : cp1252ToUtf8(raw);
+    return decodeUnmarked(raw);
 }
 
 }  // namespace

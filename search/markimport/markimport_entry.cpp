@@ -1,5 +1,6 @@
 // The mark import's list lines, their entries and the keys the entries are looked up with.
 #include "platform/encodings.h"
+#include "platform/textdecode.h"
 #include "platform/textrules.h"
 #include "search/markimport/markimport_unit.h"
 
@@ -93,10 +94,6 @@ std::string nursignifikant(std::string_view text) {
     return out;
 }
 
-std::string alsutf8(std::string_view zeile) {
-    return isValidUtf8(zeile) ? std::string(zeile) : cp1252ToUtf8(zeile);
-}
-
 }  // namespace
 
 std::string markeintrag(std::string_view zeile, const RMarkimporteinstellungen& e) {
@@ -129,13 +126,12 @@ std::string markschluessel(std::string_view eintrag, Markident ident) {
 }
 
 std::vector<std::string> marklistenzeilen(std::string_view bytes) {
-    std::string utf16;
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-        utf16 = utf16BytesToUtf8(bytes.substr(2), bytes[0] == '\xFE');
-        bytes = utf16;
-    } else if (bytes.starts_with("\xEF\xBB\xBF")) {
-        bytes.remove_prefix(3);
-    }
+    // Each line is judged alone, also after a UTF-8 mark: one line in the ANSI code page does
+    // not turn the others.
+    const std::string text =
+        decodeTextBytes(bytes, {.markedUtf8 = RTextRules::MarkedUtf8::asUnmarked,
+                                .unmarked = RTextRules::Unmarked::utf8OrCp1252EachLine});
+    bytes = text;
     std::vector<std::string> zeilen;
     size_t start = 0;
     while (start < bytes.size()) {
@@ -143,7 +139,7 @@ std::vector<std::string> marklistenzeilen(std::string_view bytes) {
         if (ende == std::string_view::npos) {
             ende = bytes.size();
         }
-        zeilen.push_back(alsutf8(bytes.substr(start, ende - start)));
+        zeilen.emplace_back(bytes.substr(start, ende - start));
         start = ende + (bytes.compare(ende, 2, "\r\n") == 0 ? 2 : 1);
     }
     return zeilen;
