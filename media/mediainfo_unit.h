@@ -5,7 +5,7 @@
 #include "media/flac/mediainfo_flac.h"
 #include "media/mediainfo_definitions_unit.h"
 #include "media/mpeg/mediainfo_mp3.h"
-#include "media/wav/mediainfo_wav.h"
+#include "media/riff/mediainfo_wav.h"
 
 namespace pk {
 

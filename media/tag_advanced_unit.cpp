@@ -4,9 +4,8 @@
 #include <utility>
 
 #include "media/filestream.h"
-#include "media/filetype_unit.h"
 #include "media/saferewrite.h"
-#include "media/tag_formats.h"
+#include "media/tag_families.h"
 #include "media/tag_messages.h"
 #include "media/tag_toolbox_unit.h"
 #include "platform/paths.h"
@@ -15,15 +14,6 @@
 namespace pk {
 
 namespace {
-
-bool isMpegKind(const std::string& fileName) {
-    return checkext(fileName, ext_mp3) || checkext(fileName, ext_mp2) ||
-           checkext(fileName, ext_aacm4a);
-}
-
-bool isWmaKind(const std::string& fileName) {
-    return checkext(fileName, ext_wma) || checkext(fileName, ext_wmv);
-}
 
 std::string mimeofextension(const std::string& fileName) {
     std::string ext = lowerAscii(extractFileExt(fileName));
@@ -125,36 +115,20 @@ bool TAdvancedTagFormat::save(const std::string&, bool, RTagtyp, const PcbTagUse
 // ---- TAdvancedTag ----
 
 TAdvancedTag::TAdvancedTag() : fDataHandler(std::make_unique<TAdvancedDatahandler>()) {
-    fID3 = createTagID3(*fDataHandler);
-    fMIDI = createTagMIDI(*fDataHandler);
-    fVORBIS = createTagVorbis(*fDataHandler);
-    fWAV = createTagWav(*fDataHandler);
-    fWMA = createTagWMA(*fDataHandler);
+    for (const RTagFamily& family : tagfamilies())
+        fFormats.push_back(family.create(*fDataHandler));
     cleanup(false);
 }
 
 TAdvancedTag::~TAdvancedTag() {
     cleanup(false);
-    fID3.reset();
-    fVORBIS.reset();
-    fWMA.reset();
-    fWAV.reset();
-    fMIDI.reset();
+    fFormats.clear();
     fDataHandler->ClearCovers();
 }
 
 RTagSupport TAdvancedTag::tagsupport(const std::string& fileName) {
-    RTagSupport s;
-    if (isMpegKind(fileName))
-        s = {true, true, true, true};
-    if (isWmaKind(fileName))
-        s = {true, true, false, true};
-    if (checkext(fileName, ext_flac))
-        s = {true, true, true, false};
-    if (checkext(fileName, ext_ogg) || checkext(fileName, ext_mid) || checkext(fileName, ext_wav)) {
-        s = {true, false, false, false};
-    }
-    return s;
+    const RTagFamily* family = tagfamilyof(fileName);
+    return family != nullptr ? family->support : RTagSupport();
 }
 
 void TAdvancedTag::cleanup(bool keepmoretags) {
@@ -176,33 +150,19 @@ bool TAdvancedTag::failMissing(const std::string& fileName) {
     return false;
 }
 
-TAdvancedTagFormat* TAdvancedTag::readerfor(const std::string& fileName, RTagtyp& kind) const {
-    const std::pair<bool, std::pair<TAdvancedTagFormat*, RTagtyp>> readers[] = {
-        {isMpegKind(fileName), {fID3.get(), tt_id3v2}},
-        {isWmaKind(fileName), {fWMA.get(), tt_wma}},
-        {checkext(fileName, ext_ogg), {fVORBIS.get(), tt_vorbis}},
-        {checkext(fileName, ext_mid), {fMIDI.get(), tt_midi}},
-        {checkext(fileName, ext_wav), {fWAV.get(), tt_wav}},
-        {checkext(fileName, ext_flac), {fVORBIS.get(), tt_flac}},
-    };
-    for (const auto& [matches, reader] : readers) {
-        if (matches) {
-            kind = reader.second;
-            return reader.first;
-        }
-    }
-    return nullptr;
+TAdvancedTagFormat* TAdvancedTag::formatof(const RTagFamily& family) const {
+    return fFormats[static_cast<size_t>(&family - tagfamilies().data())].get();
 }
 
 bool TAdvancedTag::loadfromfile(const std::string& fileName, bool readbinaryobjects) {
     cleanup(false);
-    RTagtyp kind = tt_unsupported;
-    TAdvancedTagFormat* format = readerfor(fileName, kind);
+    const RTagFamily* family = tagfamilyof(fileName);
+    TAdvancedTagFormat* format =
+        family != nullptr && family->support.supportread ? formatof(*family) : nullptr;
     // A file no format reads (or one not built into this program) gives no tag.
     if (format == nullptr)
         return fileexists(fileName) || failMissing(fileName);
-    const bool binary = (kind == tt_id3v2 || kind == tt_flac) && readbinaryobjects;
-    if (format->load(fileName, kind, binary))
+    if (format->load(fileName, family->kind, readbinaryobjects))
         return true;
     // Every format fails when it cannot open the file: only then is the name looked up, so a
     // file read costs no separate look-up.
@@ -212,33 +172,20 @@ bool TAdvancedTag::loadfromfile(const std::string& fileName, bool readbinaryobje
     return failMissing(fileName);
 }
 
-bool TAdvancedTag::saveformat(TAdvancedTagFormat* format, const std::string& fileName, bool keintag,
-                              RTagtyp kind, const PcbTagUserProcess& userprocesspointer,
-                              bool writeunicode) {
-    if (keintag)
-        cleanup(false);
-    return format != nullptr &&
-           format->save(fileName, keintag, kind, userprocesspointer, writeunicode);
-}
-
 bool TAdvancedTag::write(const std::string& fileName, bool keintag,
                          const PcbTagUserProcess& userprocesspointer, bool writeunicode) {
     fDataHandler->error.clear();
     if (!fileexists(fileName))
         return failMissing(fileName);
     clearreadonly(fileName);
-    if (isMpegKind(fileName)) {
-        return saveformat(fID3.get(), fileName, keintag, tt_id3v2, userprocesspointer,
-                          writeunicode);
-    }
-    if (isWmaKind(fileName)) {
-        return saveformat(fWMA.get(), fileName, keintag, tt_wma, userprocesspointer, writeunicode);
-    }
-    if (checkext(fileName, ext_flac)) {
-        return saveformat(fVORBIS.get(), fileName, keintag, tt_flac, userprocesspointer,
-                          writeunicode);
-    }
-    return false;
+    const RTagFamily* family = tagfamilyof(fileName);
+    if (family == nullptr || !family->support.supportwrite)
+        return false;
+    if (keintag)
+        cleanup(false);
+    TAdvancedTagFormat* format = formatof(*family);
+    return format != nullptr &&
+           format->save(fileName, keintag, family->kind, userprocesspointer, writeunicode);
 }
 
 bool TAdvancedTag::savetofile(const std::string& fileName,

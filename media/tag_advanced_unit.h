@@ -2,8 +2,9 @@
 // The rich tag model through which the system reads and writes metadata of every format.
 //
 // TAdvancedTag is the facade: it owns one TAdvancedDatahandler (every field, picture and raw
-// frame of the current file, the work buffer and the file helpers) and one object per tag
-// format, all sharing that data handler. The facade picks the format by the file's extension.
+// frame of the current file, the work buffer and the file helpers) and one format object per
+// tag family, all sharing that data handler. The family of a file, and with it the format and
+// what it supports, comes from the table in media/tag_families.h.
 //
 // A tag format derives from TAdvancedTagFormat, keeps its own spelled operations
 // (loadfromfile_id3v2, savetofile_vorbis, ...) and implements load()/save() by forwarding to
@@ -99,7 +100,8 @@ class TAdvancedTagFormat {
     TAdvancedTagFormat(const TAdvancedTagFormat&) = delete;
     TAdvancedTagFormat& operator=(const TAdvancedTagFormat&) = delete;
 
-    // Reads the file's tag into the data handler as kind `tagtyp_`.
+    // Reads the file's tag into the data handler as kind `tagtyp_`; `readbinaryobjects`: also
+    // the pictures and other binary frames, where the format has an option for them.
     virtual bool load(const std::string& fileName, RTagtyp tagtyp_, bool readbinaryobjects) = 0;
     // Writes the data handler's model into the file (`keintag`: removes the tag). Read-only
     // formats keep this default, which writes nothing and gives false.
@@ -109,6 +111,8 @@ class TAdvancedTagFormat {
   protected:
     TAdvancedDatahandler& fDataHandler;
 };
+
+struct RTagFamily;
 
 struct RTagSupport {
     bool supportread = false;
@@ -158,19 +162,14 @@ class TAdvancedTag {
 
   private:
     bool failMissing(const std::string& fileName);
-    // The format that reads a file of this name and the tag kind it reads, nullptr for none.
-    TAdvancedTagFormat* readerfor(const std::string& fileName, RTagtyp& kind) const;
-    bool saveformat(TAdvancedTagFormat* format, const std::string& fileName, bool keintag,
-                    RTagtyp kind, const PcbTagUserProcess& userprocesspointer, bool writeunicode);
+    // The format object of a row of tagfamilies(); nullptr when its factory gave none.
+    TAdvancedTagFormat* formatof(const RTagFamily& family) const;
     bool write(const std::string& fileName, bool keintag,
                const PcbTagUserProcess& userprocesspointer, bool writeunicode);
 
     std::unique_ptr<TAdvancedDatahandler> fDataHandler;
-    std::unique_ptr<TAdvancedTagFormat> fID3;
-    std::unique_ptr<TAdvancedTagFormat> fMIDI;
-    std::unique_ptr<TAdvancedTagFormat> fVORBIS;
-    std::unique_ptr<TAdvancedTagFormat> fWAV;
-    std::unique_ptr<TAdvancedTagFormat> fWMA;
+    // One per row of tagfamilies(), in its order; nullptr where a factory gives none.
+    std::vector<std::unique_ptr<TAdvancedTagFormat>> fFormats;
 };
 
 }  // namespace pk

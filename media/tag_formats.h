@@ -1,6 +1,7 @@
 #pragma once
-// One factory per tag format, each defined in its format's folder; TAdvancedTag creates its
-// format objects through them. A factory that gives nullptr leaves that format unserved.
+// One factory per tag format, each defined in its format's folder; the rows of the family
+// table (media/tag_families.cpp) name them, and TAdvancedTag creates one format object per row
+// through them. A factory that gives nullptr leaves that family unserved.
 #include <memory>
 
 #include "media/tag_advanced_unit.h"

@@ -1,7 +1,7 @@
 // WAV stream analysis and RIFF INFO reading over arbitrary bytes.
 #include "fuzz/mpeg/memfile.h"
+#include "media/riff/mediainfo_wav.h"
 #include "media/riff/tag_wav.h"
-#include "media/wav/mediainfo_wav.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static pk::TAdvancedDatahandler handler;

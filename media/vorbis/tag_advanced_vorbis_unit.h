@@ -1,20 +1,13 @@
 #pragma once
-// TAdvancedVORBIS: Vorbis comments of Ogg Vorbis and FLAC files (with FLAC PICTURE blocks) read
-// into the rich tag model; FLAC metadata rewritten through a safe rewrite.
-#include <cstdint>
+// TAdvancedVORBIS: Vorbis comments of Ogg Vorbis and FLAC files read into the rich tag model,
+// and written back into FLAC files. The Ogg side is here; the FLAC side (block list, PICTURE
+// blocks, the rewrite) is in media/flac/flac_tag.h.
 #include <string>
-#include <vector>
 
+#include "media/filestream.h"
 #include "media/tag_advanced_unit.h"
 
 namespace pk {
-
-// Where a PICTURE block's data stand in the work buffer.
-struct RFlacCoverFrame {
-    int32_t offset = 0;
-    int32_t len = 0;
-};
-using RFlacCoverFrames = std::vector<RFlacCoverFrame>;
 
 class TAdvancedVORBIS : public TAdvancedTagFormat {
   public:
@@ -32,10 +25,6 @@ class TAdvancedVORBIS : public TAdvancedTagFormat {
 
   private:
     bool loadogg(TFileStream& file);
-    bool loadflac(TFileStream& file, int64_t limit);
-    bool readblockdata(TFileStream& file, int64_t offset, int64_t length, int64_t limit);
-    void takecomments(int64_t offset, int64_t length);
-    void takepictures(const RFlacCoverFrames& frames, int64_t length);
 };
 
 }  // namespace pk

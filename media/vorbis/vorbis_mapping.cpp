@@ -1,6 +1,8 @@
 #include "media/vorbis/vorbis_mapping.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace pk::vorbis {
@@ -50,6 +52,16 @@ RAdvancedRawTag rawComment(const Comment& comment) {
     raw.framewertString = comment.value;
     raw.DebugFrameLen = static_cast<int32_t>(comment.raw.size());
     return raw;
+}
+
+void takeComments(TAdvancedDatahandler& data, std::string_view block) {
+    const CommentBlock comments = parseCommentBlock(block);
+    for (const Comment& comment : comments.comments) {
+        if (!mapComment(comment, data.Tags)) {
+            data.fMoreTags.push_back(rawComment(comment));
+        }
+    }
+    data.tagSize = static_cast<int32_t>(std::min<int64_t>(data.tagSize + comments.size, INT32_MAX));
 }
 
 std::vector<std::string> commentEntries(const RAdvancedTags& tags, const RAdvancedRawTags& raws) {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "media/flac/flac_blocks.h"
+#include "media/flac/flac_messages.h"
 #include "media/tag_advanced_unit.h"
-#include "media/vorbis/flac_blocks.h"
 #include "media/vorbis/tag_advanced_vorbis_unit.h"
 #include "media/vorbis/vorbis_messages.h"
 #include "tests/media/id3v2/tag_test_util.h"
@@ -32,7 +33,7 @@ for p in f.pictures:
 // "type:length" of every block, "last" marking the block flagged as last.
 std::vector<std::string> blockList(const std::string& bytes) {
     std::vector<std::string> out;
-    for (const vorbis::BlockRef& b : vorbis::walkBlocks(bytes).blocks) {
+    for (const flac::BlockRef& b : flac::walkBlocks(bytes).blocks) {
         out.push_back(std::to_string(b.type) + ":" + std::to_string(b.length) +
                       (b.last ? " last" : ""));
     }
@@ -40,7 +41,7 @@ std::vector<std::string> blockList(const std::string& bytes) {
 }
 
 std::string audioOf(const std::string& bytes) {
-    return bytes.substr(static_cast<size_t>(vorbis::walkBlocks(bytes).audioStart));
+    return bytes.substr(static_cast<size_t>(flac::walkBlocks(bytes).audioStart));
 }
 
 TBytes fileBytes(const std::string& path) {
@@ -177,15 +178,15 @@ TEST_F(FlacSave, ProgressSteps) {
                                                "CreateCoverFrame", "CopyAudioData", "movefile"}));
 }
 
-TEST(VorbisMessages, Texts) {
+TEST(VorbisFlacMessages, Texts) {
     const std::vector<std::pair<std::string_view, std::string_view>> cases{
         {vorbismsg::kSuffixLoad, " (loadfromfile_vorbis)"},
-        {vorbismsg::kPrefixSave, "savtofileid3v2: "},
-        {vorbismsg::kMoveFailed, "Fehler beim kopieren der Daten (move)"},
-        {vorbismsg::kStepCopyMeta, "CopyMetaBlockData"},
-        {vorbismsg::kStepTagFrame, "CreateTagFrame"},
-        {vorbismsg::kStepCoverFrame, "CreateCoverFrame"},
-        {vorbismsg::kStepCopyAudio, "CopyAudioData"},
+        {flacmsg::kPrefixSave, "savtofileid3v2: "},
+        {flacmsg::kMoveFailed, "Fehler beim kopieren der Daten (move)"},
+        {flacmsg::kStepCopyMeta, "CopyMetaBlockData"},
+        {flacmsg::kStepTagFrame, "CreateTagFrame"},
+        {flacmsg::kStepCoverFrame, "CreateCoverFrame"},
+        {flacmsg::kStepCopyAudio, "CopyAudioData"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(text, expected);

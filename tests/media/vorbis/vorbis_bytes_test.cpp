@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "media/vorbis/flac_blocks.h"
+#include "media/flac/flac_blocks.h"
 #include "media/vorbis/ogg_pages.h"
 #include "media/vorbis/vorbis_comments.h"
 
@@ -72,44 +72,44 @@ TEST(VorbisComments, ComposesVendorCountAndEntries) {
 
 TEST(FlacBlocks, WalkEndsAtLastBlockFrameHeaderOrInvalidType) {
     const std::string head = "fLaC\x00\0\0\x02xy\x04\0\0\x01z"s;
-    const BlockList last = walkBlocks(head + "\x81\0\0\0"s + "\xFF\xF8audio"s);
+    const flac::BlockList last = flac::walkBlocks(head + "\x81\0\0\0"s + "\xFF\xF8audio"s);
     EXPECT_TRUE(last.complete);
     ASSERT_EQ(last.blocks.size(), 3u);
     EXPECT_EQ(last.blocks[1].type, 4);
     EXPECT_EQ(last.blocks[1].offset, 10u);
     EXPECT_EQ(last.audioStart, 19u);
 
-    const BlockList frame = walkBlocks(head + "\xFF\xF9rest"s);
+    const flac::BlockList frame = flac::walkBlocks(head + "\xFF\xF9rest"s);
     EXPECT_TRUE(frame.complete);
     EXPECT_EQ(frame.audioStart, 15u);
     EXPECT_EQ(frame.blocks.size(), 2u);
 
-    const BlockList invalid = walkBlocks(head + "\x7F\0\0\0"s);
+    const flac::BlockList invalid = flac::walkBlocks(head + "\x7F\0\0\0"s);
     EXPECT_EQ(invalid.audioStart, 15u);
 
-    const BlockList beyond = walkBlocks(head + "\x06\0\x10\0abc"s);
+    const flac::BlockList beyond = flac::walkBlocks(head + "\x06\0\x10\0abc"s);
     EXPECT_FALSE(beyond.complete);
     EXPECT_EQ(beyond.blocks.size(), 3u);
 
-    const BlockList ended = walkBlocks(head);
+    const flac::BlockList ended = flac::walkBlocks(head);
     EXPECT_FALSE(ended.complete);
 }
 
 TEST(FlacBlocks, PictureBlockRoundTripAndBounds) {
-    const std::string composed = composePictureBlock(3, "image/png", "DATA", {3, 5, 8});
+    const std::string composed = flac::composePictureBlock(3, "image/png", "DATA", {3, 5, 8});
     EXPECT_EQ(composed.size(), 4u + 9u + 32u);
-    const auto picture = parsePictureBlock(composed);
+    const auto picture = flac::parsePictureBlock(composed);
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(picture->type, 3);
     EXPECT_EQ(picture->mime, "image/png");
     EXPECT_EQ(picture->data, "DATA");
     EXPECT_EQ(composed.substr(21, 12), "\0\0\0\x03\0\0\0\x05\0\0\0\x08"s);
 
-    EXPECT_FALSE(parsePictureBlock(composed.substr(0, composed.size() - 1)));
+    EXPECT_FALSE(flac::parsePictureBlock(composed.substr(0, composed.size() - 1)));
     std::string huge = composed;
     huge[4 + 4 + 9 + 4 + 16] = '\x80';  // data length with the top bit: no data
-    EXPECT_FALSE(parsePictureBlock(huge));
-    EXPECT_FALSE(parsePictureBlock("\0\0\0\x03\xFF\xFF\xFF\xFF"s));
+    EXPECT_FALSE(flac::parsePictureBlock(huge));
+    EXPECT_FALSE(flac::parsePictureBlock("\0\0\0\x03\xFF\xFF\xFF\xFF"s));
 }
 
 std::string oggPage(uint32_t serial, const std::vector<uint8_t>& lacing,

@@ -1,10 +1,10 @@
-#include "media/vorbis/flac_blocks.h"
+#include "media/flac/flac_blocks.h"
 
 #include <cstring>
 
 #include "media/id3v2/id3v2_bytes.h"
 
-namespace pk::vorbis {
+namespace pk::flac {
 
 namespace {
 
@@ -126,4 +126,4 @@ std::string composePictureBlock(uint8_t type, std::string_view mime, std::string
     return out;
 }
 
-}  // namespace pk::vorbis
+}  // namespace pk::flac

@@ -1,10 +1,10 @@
-#include "media/vorbis/flac_file.h"
+#include "media/flac/flac_file.h"
 
 #include <array>
 #include <span>
 #include <string_view>
 
-namespace pk::vorbis {
+namespace pk::flac {
 
 HeaderReader fileHeaderReader(TFileStream& file, uint64_t limit) {
     return [&file, limit](uint64_t offset, uint8_t header[4]) {
@@ -19,4 +19,4 @@ bool hasFlacMarker(TFileStream& file) {
            std::string_view(reinterpret_cast<const char*>(marker.data()), 4) == kFlacMarker;
 }
 
-}  // namespace pk::vorbis
+}  // namespace pk::flac

@@ -1,4 +1,4 @@
-#include "media/wav/mediainfo_wav.h"
+#include "media/riff/mediainfo_wav.h"
 
 #include <algorithm>
 #include <array>

@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "media/filestream.h"
-#include "media/vorbis/flac_blocks.h"
+#include "media/flac/flac_blocks.h"
 
-namespace pk::vorbis {
+namespace pk::flac {
 
 // Reads block headers of `file` below `limit`.
 HeaderReader fileHeaderReader(TFileStream& file, uint64_t limit);
 // Whether the file starts with "fLaC".
 bool hasFlacMarker(TFileStream& file);
 
-}  // namespace pk::vorbis
+}  // namespace pk::flac

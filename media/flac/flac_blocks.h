@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pk::vorbis {
+namespace pk::flac {
 
 inline constexpr std::string_view kFlacMarker = "fLaC";
 inline constexpr uint8_t kBlockPadding = 1;
@@ -60,4 +60,4 @@ struct PictureFacts {
 std::string composePictureBlock(uint8_t type, std::string_view mime, std::string_view image,
                                 const PictureFacts& facts);
 
-}  // namespace pk::vorbis
+}  // namespace pk::flac

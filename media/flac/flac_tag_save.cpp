@@ -2,23 +2,21 @@
 // the picture blocks and 256 bytes of padding; the audio data copied unchanged.
 #include <span>
 
+#include "media/flac/flac_blocks.h"
+#include "media/flac/flac_file.h"
+#include "media/flac/flac_messages.h"
+#include "media/flac/flac_tag.h"
 #include "media/id3v2/tagwrite_helpers.h"
 #include "media/saferewrite.h"
-#include "media/vorbis/flac_blocks.h"
-#include "media/vorbis/flac_file.h"
-#include "media/vorbis/tag_advanced_vorbis_unit.h"
 #include "media/vorbis/vorbis_comments.h"
 #include "media/vorbis/vorbis_mapping.h"
 #include "media/vorbis/vorbis_messages.h"
 
-namespace pk {
+namespace pk::flac {
 
 namespace {
 
-using vorbis::BlockRef;
-
 constexpr int64_t kMinFileSize = 512;
-constexpr int64_t kLoadedSize = 5241857;  // the part of the file a load reads
 constexpr uint32_t kPaddingLength = 256;
 
 std::span<const uint8_t> bytesOf(std::string_view s) {
@@ -39,17 +37,17 @@ bool readBlock(TFileStream& file, const BlockRef& block, std::span<uint8_t> buff
 // them completely; anything it could not read would be lost.
 bool blockReadable(TFileStream& file, const BlockRef& block, std::span<uint8_t> buffer) {
     std::string_view data;
-    if (block.type == vorbis::kBlockComment) {
+    if (block.type == kBlockComment) {
         return readBlock(file, block, buffer, data) && vorbis::parseCommentBlock(data).complete;
     }
-    if (block.type == vorbis::kBlockPicture) {
-        return static_cast<int64_t>(block.offset + 4 + block.length) <= kLoadedSize &&
-               readBlock(file, block, buffer, data) && vorbis::parsePictureBlock(data).has_value();
+    if (block.type == kBlockPicture) {
+        return static_cast<int64_t>(block.offset + 4 + block.length) <= kTagReadSize &&
+               readBlock(file, block, buffer, data) && parsePictureBlock(data).has_value();
     }
     return true;
 }
 
-bool metadataReadable(TFileStream& file, const vorbis::BlockList& list, std::span<uint8_t> buffer,
+bool metadataReadable(TFileStream& file, const BlockList& list, std::span<uint8_t> buffer,
                       std::string& problem) {
     bool readable = list.complete;
     std::string where = list.problem;
@@ -61,14 +59,13 @@ bool metadataReadable(TFileStream& file, const vorbis::BlockList& list, std::spa
         }
     }
     if (!readable) {
-        problem = std::string(vorbismsg::kBlocksUnreadable) + " (" + where + ")";
+        problem = std::string(flacmsg::kBlocksUnreadable) + " (" + where + ")";
     }
     return readable;
 }
 
 bool isReplaced(uint8_t type) {
-    return type == vorbis::kBlockPadding || type == vorbis::kBlockComment ||
-           type == vorbis::kBlockPicture;
+    return type == kBlockPadding || type == kBlockComment || type == kBlockPicture;
 }
 
 class FlacWriter {
@@ -77,18 +74,18 @@ class FlacWriter {
                const PcbTagUserProcess& progress)
         : rw_(rewrite), source_(source), data_(data), progress_(progress) {}
 
-    bool copyBlocks(const vorbis::BlockList& list) {
-        reportstep(progress_, vorbismsg::kStepCopyMeta);
-        if (!rw_.write(bytesOf(vorbis::kFlacMarker))) {
+    bool copyBlocks(const BlockList& list) {
+        reportstep(progress_, flacmsg::kStepCopyMeta);
+        if (!rw_.write(bytesOf(kFlacMarker))) {
             return false;
         }
         for (const BlockRef& block : list.blocks) {
             if (isReplaced(block.type)) {
                 continue;
             }
-            if (!rw_.write(bytesOf(vorbis::blockHeader(block.type, false, block.length))) ||
+            if (!rw_.write(bytesOf(blockHeader(block.type, false, block.length))) ||
                 (block.length > 0 && !copy(static_cast<int64_t>(block.offset + 4), block.length,
-                                           vorbismsg::kStepCopyMeta))) {
+                                           flacmsg::kStepCopyMeta))) {
                 return false;
             }
         }
@@ -96,31 +93,31 @@ class FlacWriter {
     }
 
     bool writeComments() {
-        reportstep(progress_, vorbismsg::kStepTagFrame);
+        reportstep(progress_, flacmsg::kStepTagFrame);
         const std::string block =
             vorbis::composeCommentBlock(vorbis::commentEntries(data_.Tags, data_.fMoreTags));
-        return writeBlock(vorbis::kBlockComment, false, block);
+        return writeBlock(kBlockComment, false, block);
     }
 
     bool writePictures() {
-        reportstep(progress_, vorbismsg::kStepCoverFrame);
+        reportstep(progress_, flacmsg::kStepCoverFrame);
         for (size_t i = 0; i < data_.fCovers.size(); ++i) {
             const RCover& cover = data_.fCovers[i];
             if (cover.CoverStream.empty()) {
                 continue;
             }
-            vorbis::PictureFacts facts;
+            PictureFacts facts;
             if (const auto graphic = data_.GetNewCoverInstance(static_cast<int32_t>(i))) {
                 facts = {static_cast<uint32_t>(graphic->width()),
                          static_cast<uint32_t>(graphic->height()),
                          static_cast<uint32_t>(graphic->colorDepth())};
             }
             const TBytes mime = encodetext(cover.CoverMime, kCpAnsi, false);
-            const std::string block = vorbis::composePictureBlock(
+            const std::string block = composePictureBlock(
                 cover.CoverType, {reinterpret_cast<const char*>(mime.data()), mime.size()},
                 {reinterpret_cast<const char*>(cover.CoverStream.data()), cover.CoverStream.size()},
                 facts);
-            if (!writeBlock(vorbis::kBlockPicture, false, block)) {
+            if (!writeBlock(kBlockPicture, false, block)) {
                 return false;
             }
         }
@@ -128,24 +125,23 @@ class FlacWriter {
     }
 
     bool writePadding() {
-        return writeBlock(vorbis::kBlockPadding, true, std::string(kPaddingLength, '\0'));
+        return writeBlock(kBlockPadding, true, std::string(kPaddingLength, '\0'));
     }
 
     bool copyAudio(uint64_t start) {
-        reportstep(progress_, vorbismsg::kStepCopyAudio);
-        return copy(static_cast<int64_t>(start), 0, vorbismsg::kStepCopyAudio);
+        reportstep(progress_, flacmsg::kStepCopyAudio);
+        return copy(static_cast<int64_t>(start), 0, flacmsg::kStepCopyAudio);
     }
 
     const std::string& error() const { return error_.empty() ? rw_.error() : error_; }
 
   private:
     bool writeBlock(uint8_t type, bool last, const std::string& block) {
-        if (block.size() > vorbis::kMaxBlockLength) {
-            error_ = std::string(vorbismsg::kBlockTooLarge) + std::to_string(block.size());
+        if (block.size() > kMaxBlockLength) {
+            error_ = std::string(flacmsg::kBlockTooLarge) + std::to_string(block.size());
             return false;
         }
-        return rw_.write(
-                   bytesOf(vorbis::blockHeader(type, last, static_cast<uint32_t>(block.size())))) &&
+        return rw_.write(bytesOf(blockHeader(type, last, static_cast<uint32_t>(block.size())))) &&
                rw_.write(bytesOf(block));
     }
 
@@ -162,21 +158,15 @@ class FlacWriter {
 
 }  // namespace
 
-bool TAdvancedVORBIS::save(const std::string& fileName, bool keintag, RTagtyp tagtyp_,
-                           const PcbTagUserProcess& userprocesspointer, bool) {
-    return savetofile_vorbis(fileName, keintag, tagtyp_, userprocesspointer);
-}
-
-bool TAdvancedVORBIS::savetofile_vorbis(const std::string& fileName, bool, RTagtyp,
-                                        const PcbTagUserProcess& userprocesspointer) {
-    TAdvancedDatahandler& data = fDataHandler;
+bool writeTag(TAdvancedDatahandler& data, const std::string& fileName,
+              const PcbTagUserProcess& userprocesspointer) {
     data.error.clear();
     const auto fail = [&data](const std::string& message) {
-        data.error = std::string(vorbismsg::kPrefixSave) + message;
+        data.error = std::string(flacmsg::kPrefixSave) + message;
         return false;
     };
     trimtextfields(data.Tags);
-    reportstep(userprocesspointer, vorbismsg::kStepPreset);
+    reportstep(userprocesspointer, flacmsg::kStepPreset);
     std::fill(data.bufRW.begin(), data.bufRW.end(), uint8_t{0});
     TFileStream source;
     if (!source.openRead(fileName)) {
@@ -187,11 +177,11 @@ bool TAdvancedVORBIS::savetofile_vorbis(const std::string& fileName, bool, RTagt
         return fail(fileName + std::string(vorbismsg::kTooSmall) +
                     std::string(vorbismsg::kMinSize));
     }
-    if (!vorbis::hasFlacMarker(source)) {
-        return fail(std::string(vorbismsg::kNotFlac));
+    if (!hasFlacMarker(source)) {
+        return fail(std::string(flacmsg::kNotFlac));
     }
-    const vorbis::BlockList list = vorbis::walkBlocks(
-        vorbis::fileHeaderReader(source, static_cast<uint64_t>(size)), static_cast<uint64_t>(size));
+    const BlockList list = walkBlocks(fileHeaderReader(source, static_cast<uint64_t>(size)),
+                                      static_cast<uint64_t>(size));
     std::string problem;
     if (!metadataReadable(source, list, data.bufRW, problem)) {
         return fail(problem);
@@ -206,8 +196,8 @@ bool TAdvancedVORBIS::savetofile_vorbis(const std::string& fileName, bool, RTagt
         return fail(writer.error());
     }
     source.close();
-    reportstep(userprocesspointer, vorbismsg::kStepMoveFile);
-    return rewrite.commit() || fail(std::string(vorbismsg::kMoveFailed) + ": " + rewrite.error());
+    reportstep(userprocesspointer, flacmsg::kStepMoveFile);
+    return rewrite.commit() || fail(std::string(flacmsg::kMoveFailed) + ": " + rewrite.error());
 }
 
-}  // namespace pk
+}  // namespace pk::flac
