@@ -117,7 +117,9 @@ TEST_F(Build, FullBuildRowsAndSummary) {
 TEST_F(Build, QuickUpdateKeepsUnchangedAndTimeShiftedFiles) {
     ASSERT_TRUE(run(true));  // no index yet: a full build, with the rate line
     EXPECT_NE(summary.find("/ Min.)"), std::string::npos);
-    indextest::shiftTime(music + "Sampler/ohne Tags.wav", 3600);  // time-zone change
+    // A time-zone change moves file dates by an hour either way.
+    indextest::shiftTime(music + "Sampler/ohne Tags.wav", 3600);
+    indextest::shiftTime(music + "Sampler/platzhalter.flac", -3600);
     ASSERT_TRUE(run(true));
     EXPECT_EQ(counters.added + counters.updated + counters.removed, 0);
     EXPECT_EQ(summary.find("/ Min.)"), std::string::npos);
