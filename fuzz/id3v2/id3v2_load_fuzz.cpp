@@ -2,7 +2,6 @@
 // (UTF-16 when the last byte is odd) and loaded again, which must give the model the write
 // was asked to store, less what the written encodings cannot hold.
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -97,8 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (id3.loadfromfile_id3v2(file, pk::tt_id3v2, true)) {
                 pkfuzz::check(pkfuzz::tagModel(handler) == expected);
             } else {
-                // Files of less than 512 bytes are refused; a smaller tag can make one.
-                pkfuzz::check(std::filesystem::file_size(file) < 512);
+                pkfuzz::check(pkfuzz::tooSmallToLoad(file));
             }
         }
     }

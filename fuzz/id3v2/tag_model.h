@@ -4,6 +4,7 @@
 // their offsets, which a rewrite moves). A round trip compares two of these and aborts when
 // they differ.
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ inline RTagModel tagModel(const pk::TAdvancedDatahandler& handler) {
         model.raws.push_back({raw.framename, raw.frameflags, raw.framewertraw});
     }
     return model;
+}
+
+// The loaders refuse files of less than 512 bytes; a rewrite with a smaller tag can make one.
+inline bool tooSmallToLoad(const std::string& file) {
+    std::error_code ec;
+    return std::filesystem::file_size(file, ec) < 512 && !ec;
 }
 
 inline void check(bool condition) {

@@ -35,8 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const pkfuzz::RTagModel expected = expectedAfterWrite(pkfuzz::tagModel(handler));
         if (vorbis.savetofile_vorbis(file, false, pk::tt_flac, {})) {
             pkfuzz::clearTags(handler);
-            pkfuzz::check(vorbis.loadfromfile_vorbis(file, pk::tt_flac));
-            pkfuzz::check(pkfuzz::tagModel(handler) == expected);
+            if (vorbis.loadfromfile_vorbis(file, pk::tt_flac)) {
+                pkfuzz::check(pkfuzz::tagModel(handler) == expected);
+            } else {
+                pkfuzz::check(pkfuzz::tooSmallToLoad(file));
+            }
         }
     }
     ::unlink(file.c_str());
