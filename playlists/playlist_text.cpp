@@ -36,8 +36,10 @@ std::string decodePlaylistText(std::string_view bytes) {
 }
 
 std::string encodePlaylistText(std::string_view utf8) {
+    // ANSI only when it reads back as this text: ANSI bytes that happen to form UTF-8 would
+    // be taken for it.
     std::string ansi = utf8ToCp1252(utf8);
-    if (cp1252ToUtf8(ansi) == utf8) {
+    if (decodePlaylistText(ansi) == utf8) {
         return ansi;
     }
     return std::string(byteOrderMark(TextEncoding::utf8)) + std::string(utf8);

@@ -9,8 +9,9 @@ namespace pk {
 // Playlist text as read: UTF-8 after a byte order mark or when the bytes are well-formed
 // UTF-8 (files written on Linux), otherwise the ANSI code page (Windows-1252).
 std::string decodePlaylistText(std::string_view bytes);
-// The text in the ANSI code page when every character has a byte there; otherwise UTF-8 with a
-// byte order mark, so no path is lost to a replacement character.
+// The text in the ANSI code page when every character has a byte there and the bytes read
+// back as the same text; otherwise UTF-8 with a byte order mark, so no path is lost to a
+// replacement character or read back as other characters.
 std::string encodePlaylistText(std::string_view utf8);
 
 // Lines ended by CR LF, LF or CR; a last line without end counts.

@@ -1,7 +1,11 @@
-// The M3U reader and the import's line parsers over arbitrary bytes.
+// The M3U reader and the import's line parsers over arbitrary bytes. A playlist that reads is
+// written as a file would be and read again, which must give the same entries.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "playlists/m3u_unit.h"
 #include "playlists/playlist_text.h"
@@ -17,13 +21,30 @@ pk::RAnsiImportSettings excerptSettings() {
     return s;
 }
 
+bool sameEntries(const std::vector<pk::RM3uEntry>& a, const std::vector<pk::RM3uEntry>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.display == y.display && x.info == y.info && x.path == y.path;
+    });
+}
+
+void checkRoundTrip(const pk::RM3uRead& read) {
+    if (!read.valid) {
+        return;
+    }
+    const std::string file = pk::encodePlaylistText(pk::m3utext(read.entries));
+    const pk::RM3uRead again = pk::readm3u(pk::decodePlaylistText(file), "/fuzz/");
+    if (!again.valid || !sameEntries(read.entries, again.entries)) {
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string text = pk::decodePlaylistText(bytes);
     const pk::RM3uRead read = pk::readm3u(text, "/fuzz/");
-    (void)pk::m3utext(read.entries);
+    checkRoundTrip(read);
     static const pk::RAnsiImportSettings settings[] = {
         {},
         excerptSettings(),

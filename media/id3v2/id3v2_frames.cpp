@@ -159,8 +159,13 @@ void adaptFrameToV23(Frame& frame) {
     const bool encrypted = (format & 0x04) != 0;
     const bool lengthIndicator = (format & 0x01) != 0;
     const size_t prefix = (grouped ? 1 : 0) + (encrypted ? 1 : 0) + (lengthIndicator ? 4 : 0);
+    // The flags take their 2.3 places even when the content is kept as it stands: written
+    // back under 2.3 with its 2.4 bits, a compressed frame would read as a plain one.
+    frame.flags[0] = static_cast<uint8_t>((frame.flags[0] & 0x70) << 1);
+    frame.flags[1] = static_cast<uint8_t>((compressed ? 0x80 : 0) | (encrypted ? 0x40 : 0) |
+                                          (grouped ? 0x20 : 0));
     if (prefix > frame.content.size() || (compressed && !lengthIndicator)) {
-        return;  // not a well-formed 2.4 frame; kept as it stands
+        return;  // not a well-formed 2.4 frame; its content is kept as it stands
     }
     std::string_view rest = frame.content;
     const std::string group = grouped ? std::string(1, rest[0]) : std::string();
@@ -175,9 +180,6 @@ void adaptFrameToV23(Frame& frame) {
     out += method + group;
     out += rest;
     frame.content = std::move(out);
-    frame.flags[0] = static_cast<uint8_t>((frame.flags[0] & 0x70) << 1);
-    frame.flags[1] = static_cast<uint8_t>((compressed ? 0x80 : 0) | (encrypted ? 0x40 : 0) |
-                                          (grouped ? 0x20 : 0));
 }
 
 std::string removeUnsynchronisation(std::string_view bytes) {

@@ -52,7 +52,8 @@ FrameWalk walkFrames(std::string_view body, const TagHeader& header);
 
 // Rewrites the flags and the content prefix of a version 2.4 frame the way version 2.3
 // stores them (status and format bits move, the synchsafe data length indicator becomes the
-// 2.3 decompressed size or goes); the unsynchronisation is already undone by the walk.
+// 2.3 decompressed size or goes); the unsynchronisation is already undone by the walk. The
+// content of a frame whose prefix is malformed stays as it is; its flags move all the same.
 void adaptFrameToV23(Frame& frame);
 
 // FF 00 becomes FF.

@@ -12,6 +12,7 @@
 #include "media/filetype_unit.h"
 #include "platform/scripted_dialogs.h"
 #include "settings/konfig.h"
+#include "tests/support/other_user.h"
 
 namespace pk {
 namespace {
@@ -117,7 +118,9 @@ TEST_F(Build, FullBuildRowsAndSummary) {
 TEST_F(Build, QuickUpdateKeepsUnchangedAndTimeShiftedFiles) {
     ASSERT_TRUE(run(true));  // no index yet: a full build, with the rate line
     EXPECT_NE(summary.find("/ Min.)"), std::string::npos);
-    indextest::shiftTime(music + "Sampler/ohne Tags.wav", 3600);  // time-zone change
+    // A time-zone change moves file dates by an hour either way.
+    indextest::shiftTime(music + "Sampler/ohne Tags.wav", 3600);
+    indextest::shiftTime(music + "Sampler/platzhalter.flac", -3600);
     ASSERT_TRUE(run(true));
     EXPECT_EQ(counters.added + counters.updated + counters.removed, 0);
     EXPECT_EQ(summary.find("/ Min.)"), std::string::npos);
@@ -180,16 +183,22 @@ TEST_F(Build, CancelDuringPhase2KeepsRowsWritten) {
 TEST_F(Build, UnreadableFileIsLoggedAndSkipped) {
     std::ofstream(music + "Sampler/kaputt.mp3") << std::string(300, 'x');
     std::filesystem::permissions(music + "Sampler/kaputt.mp3", std::filesystem::perms::none);
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
-    ASSERT_TRUE(run(false));
-    ASSERT_GE(status->log().size(), 3u);
-    EXPECT_EQ(status->log()[0], music + "Sampler/kaputt.mp3");
-    EXPECT_EQ(status->log()[1].rfind(">Exception beim Einlesen: Fehler beim Laden des Tag ", 0),
-              0u);
-    EXPECT_EQ(dialogs.texts().back(),
+    // Root reads every file: the build runs as another user.
+    test::handToChild(tmp.dir());
+    const auto seen = test::runWithoutRoot([&] {
+        const bool ok = run(false);
+        const std::vector<std::string> texts = dialogs.texts();
+        std::vector<std::string> lines{ok ? "ok" : "failed", texts.empty() ? "" : texts.back()};
+        lines.insert(lines.end(), status->log().begin(), status->log().end());
+        return lines;
+    });
+    ASSERT_TRUE(seen);
+    ASSERT_GE(seen->size(), 2u + 3u);
+    EXPECT_EQ(seen->at(0), "ok");
+    EXPECT_EQ(seen->at(1),
               "Bitte Lesen Sie die aufgetretenen Meldungen und schließen Sie dann das Fenster!");
+    EXPECT_EQ(seen->at(2), music + "Sampler/kaputt.mp3");
+    EXPECT_EQ(seen->at(3).rfind(">Exception beim Einlesen: Fehler beim Laden des Tag ", 0), 0u);
 }
 
 TEST(PathLookup, MatchesLikeIndexOfCisAndPrefersExactSpelling) {

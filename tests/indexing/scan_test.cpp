@@ -6,6 +6,7 @@
 #include "indexing_test_util.h"
 #include "media/filetype_unit.h"
 #include "platform/scripted_dialogs.h"
+#include "tests/support/other_user.h"
 
 namespace pk {
 namespace {
@@ -84,14 +85,18 @@ TEST_F(Scan, MissingStartFolderAndUnlistableFolder) {
     s.Leseverzeichnis(tmp.path("fehlt"), "", true, false, false);
     EXPECT_EQ(dialogs.texts(),
               (std::vector<std::string>{"Übergebenes Startverzeichnis muss existieren!"}));
-    if (::geteuid() != 0) {
-        std::filesystem::permissions(tmp.path("Unter"), std::filesystem::perms::none);
+    // Root lists every folder: the walk runs as another user.
+    std::filesystem::permissions(tmp.path("Unter"), std::filesystem::perms::none);
+    test::handToChild(tmp.dir());
+    const auto log = test::runWithoutRoot([&] {
         s.Leseverzeichnis(tmp.dir(), "", true, false, false);
-        ASSERT_EQ(s.log().size(), 1u);
-        EXPECT_EQ(s.log()[0].rfind("Hinweis \"" + tmp.path("Unter") + "/\" wird nicht erfasst.", 0),
-                  0u);
-        std::filesystem::permissions(tmp.path("Unter"), std::filesystem::perms::owner_all);
-    }
+        return s.log();
+    });
+    std::filesystem::permissions(tmp.path("Unter"), std::filesystem::perms::owner_all);
+    ASSERT_TRUE(log);
+    ASSERT_EQ(log->size(), 1u);
+    EXPECT_EQ(log->at(0).rfind("Hinweis \"" + tmp.path("Unter") + "/\" wird nicht erfasst.", 0),
+              0u);
 }
 
 TEST_F(Scan, LinksAreNotFollowed) {

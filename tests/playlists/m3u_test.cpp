@@ -91,6 +91,11 @@ TEST(PlaylistText, AnsiWhenPossibleElseUtf8WithMark) {
     EXPECT_EQ(pk::encodePlaylistText(wide), "\xEF\xBB\xBF" + wide);
     EXPECT_EQ(pk::decodePlaylistText(pk::encodePlaylistText(wide)), wide);
     EXPECT_EQ(pk::decodePlaylistText("Gr\xFC\xDF\x65"), "Grüße");
+    // Its ANSI bytes would be read as UTF-8 ("ö"), and a leading "ï»¿" as a byte order mark.
+    for (const std::string text : {"/musik/BjÃ¶rk.mp3", "ï»¿/musik/a.mp3"}) {
+        EXPECT_EQ(pk::encodePlaylistText(text), "\xEF\xBB\xBF" + text);
+        EXPECT_EQ(pk::decodePlaylistText(pk::encodePlaylistText(text)), text);
+    }
 }
 
 TEST(PlaylistText, TitleFromPathAndPathForms) {

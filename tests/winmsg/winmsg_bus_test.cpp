@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -7,6 +8,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <future>
 #include <mutex>
 
 #include "platform/winmsg/winmsg.h"
@@ -14,6 +16,7 @@
 #include "platform/winmsg/winmsg_frame.h"
 #include "platform/winmsg/winmsg_serve_thread.h"
 #include "platform/winmsg/winmsg_socket.h"
+#include "tests/support/other_user.h"
 #include "tests/winmsg/bus_fixture.h"
 
 namespace pk::winmsg {
@@ -208,6 +211,92 @@ std::string rawExchange(const std::string& path, const std::string& bytes) {
         reply += chunk;
     }
     return reply;
+}
+
+TEST_F(BusTest, RequestsOfAnotherUserAreRefused) {
+    if (!test::otherUser()) {
+        GTEST_SKIP() << "only root can connect as another user";
+    }
+    RecordingHandler handler;
+    ThreadedWindowServer server(handler);
+    std::string error;
+    ASSERT_TRUE(server.start("deck", error)) << error;
+    // Opened up after the start, so only the peer check stands between the other user and
+    // the window.
+    const std::string path = busDir() + "/deck";
+    ASSERT_EQ(chmod(root_.c_str(), 0711), 0);
+    ASSERT_EQ(chmod(busDir().c_str(), 0711), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+    RRequest post;
+    post.kind = RequestKind::post;
+    post.msg = 1027;
+    post.wparam = 5;
+    const auto exchange = [&] {
+        const std::string reply = rawExchange(path, encodeRequest(post));
+        RReply decoded;
+        std::string ignored;
+        return decodeReply(reply, decoded, ignored) && decoded.status == ReplyStatus::ok
+                   ? std::string("accepted")
+                   : reply;
+    };
+
+    const auto other = test::runWithoutRoot([&] { return std::vector<std::string>{exchange()}; });
+    ASSERT_TRUE(other);
+    EXPECT_EQ(*other, std::vector<std::string>{""});  // connected, then closed unanswered
+    EXPECT_EQ(exchange(), "accepted");                // the same request from the owner
+    EXPECT_TRUE(eventually([&] {
+        std::lock_guard lock(handler.mutex);
+        return !handler.posts.empty();
+    }));
+    std::lock_guard lock(handler.mutex);
+    EXPECT_EQ(handler.posts, std::vector<int64_t>{1032});
+}
+
+// Listens at `path`, takes one connection and tells how many bytes came over it.
+std::string bytesSentToListener(const std::string& path) {
+    UniqueFd listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    if (::bind(listener.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(listener.get(), 1) != 0) {
+        return "no listener";
+    }
+    pollfd wait{listener.get(), POLLIN, 0};
+    if (::poll(&wait, 1, 10000) != 1) {
+        return "no connection";
+    }
+    UniqueFd conn(::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    setSocketTimeouts(conn.get(), std::chrono::milliseconds(2000));
+    size_t count = 0;
+    std::string chunk;
+    while (readExact(conn.get(), chunk, 1)) {
+        ++count;
+    }
+    return std::to_string(count);
+}
+
+TEST_F(BusTest, WindowOfAnotherUserIsNotTalkedTo) {
+    if (!test::otherUser()) {
+        GTEST_SKIP() << "only root can listen as another user";
+    }
+    // The other user's socket is moved into our bus directory, as only root could.
+    const std::string theirs = root_ + "/theirs";
+    ASSERT_EQ(mkdir(theirs.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(busDir().c_str(), 0700), 0);
+    ASSERT_EQ(chmod(root_.c_str(), 0711), 0);
+    test::handToChild(theirs);
+    auto listener = std::async(std::launch::async, [&] {
+        return test::runWithoutRoot(
+            [&] { return std::vector<std::string>{bytesSentToListener(theirs + "/s")}; });
+    });
+    struct stat st {};
+    ASSERT_TRUE(eventually([&] { return lstat((theirs + "/s").c_str(), &st) == 0; }));
+    ASSERT_EQ(rename((theirs + "/s").c_str(), (busDir() + "/impostor").c_str()), 0);
+    EXPECT_EQ(sendMessage("impostor", 1, 2, 3, kShort), 0);
+    const auto sent = listener.get();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(*sent, std::vector<std::string>{"0"});  // connected, then left without a word
 }
 
 TEST_F(BusTest, MalformedFramesLeaveTheServerWorking) {

@@ -58,10 +58,18 @@ TEST(ExceptionReport, FailingSenderDoesNotEscape) {
     pk::ScriptedDialogs dialogs;
     pk::ScopedDialogs scope(dialogs);
     FakeWindows windows;
-    pk::TApplicationEventHandler handler(windows, [](std::string_view, std::string_view) {
+    std::vector<std::string> tried;
+    pk::TApplicationEventHandler handler(windows, [&](std::string_view, std::string_view report) {
+        tried.emplace_back(report);
         throw std::runtime_error("kein Mailprogramm");
     });
+    dialogs.answers = {pk::DialogButton::Yes, pk::DialogButton::Yes};
     EXPECT_NO_THROW(handler.AppException("Drei"));
+    EXPECT_NO_THROW(handler.AppException("Vier"));  // the failure does not stop later reports
+    ASSERT_EQ(tried.size(), 2u);
+    EXPECT_EQ(tried[0].rfind("Exception: Drei\n\r", 0), 0u);
+    EXPECT_EQ(tried[1].rfind("Exception: Vier\n\r", 0), 0u);
+    EXPECT_EQ(dialogs.texts().size(), 2u);  // no further message about the failed send
 }
 
 TEST(ExceptionReport, WindowStateFollowsMinimiseAndRestore) {

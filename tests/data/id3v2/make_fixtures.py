@@ -147,6 +147,13 @@ def crafted_files(audio):
     stored = synchsafe(len(content)) + unsync(content)
     body = frame("TIT2", b"\3Frame-Unsync", 4) + frame("APIC", stored, 4, flags=b"\0\x03")
     write("crafted_v24_unsync_frame.mp3", tag(4, body + b"\0" * 10) + audio)
+    # version 2.4, each frame flag alone: a picture only unsynchronised (its FF E0 stored as
+    # FF 00 E0), and one only with a data length indicator whose FF 00 bytes are real data
+    front = b"\0image/jpeg\0\x03\0" + b"\xff\xd8\xff\xe0" + bytes(range(128))
+    back = b"\0image/png\0\x04\0" + b"\xff\x00\xff\x00" + bytes(range(128))
+    body = (frame("APIC", unsync(front), 4, flags=b"\0\x02") +
+            frame("APIC", synchsafe(len(back)) + back, 4, flags=b"\0\x01"))
+    write("crafted_v24_frame_flags.mp3", tag(4, body + b"\0" * 10) + audio)
     # a frame whose size reaches beyond the tag
     body = frame("TIT2", b"\0Gut") + b"TPE1" + struct.pack(">I", 5000) + b"\0\0\0Kaputt"
     write("bogus_frame_size.mp3", tag(3, body + b"\0" * 10) + audio)

@@ -3,11 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+#include <optional>
 #include <regex>
 
 #include "media/saferewrite.h"
 #include "media/tag_advanced_unit.h"
 #include "tests/media/base/test_util.h"
+#include "tests/support/other_user.h"
 
 namespace pk {
 namespace {
@@ -19,13 +22,19 @@ using pktest::writeBytes;
 const std::vector<uint8_t> kOld = {'o', 'l', 'd', '-', 'c', 'o', 'n', 't', 'e', 'n', 't'};
 const std::vector<uint8_t> kNew = {'n', 'e', 'w'};
 
-// Composes "new" + the old content from byte 4 on, as a tag writer does.
-bool rewrite(const std::string& file, std::string* error = nullptr) {
+// Composes "new" + the old content from byte 4 on, as a tag writer does; `midway` sees the
+// rewrite before it is committed.
+bool rewrite(const std::string& file, std::string* error = nullptr,
+             const std::function<void(const TSafeRewrite&)>& midway = {}) {
     TSafeRewrite rw(file);
     TFileStream reader;
     std::vector<uint8_t> buffer(3);  // small steps: several copy rounds
     bool ok = rw.begin() && rw.write(kNew) && reader.openRead(file) &&
-              rw.copyFrom(reader, 4, 0, buffer, nullptr, "(copy data)") && rw.commit();
+              rw.copyFrom(reader, 4, 0, buffer, nullptr, "(copy data)");
+    if (ok && midway) {
+        midway(rw);
+    }
+    ok = ok && rw.commit();
     if (error != nullptr)
         *error = rw.error();
     return ok;
@@ -80,11 +89,28 @@ TEST(SafeRewrite, FollowsSymbolicLinks) {
     std::string link = dir.file("link.mp3");
     writeBytes(target, kOld);
     ::chmod(target.c_str(), 0604);
+    // Root can hand the file to another owner, which the rewrite must keep.
+    const std::optional<test::ROtherUser> other = test::otherUser();
+    if (other) {
+        ASSERT_EQ(::chown(target.c_str(), other->uid, other->gid), 0);
+    }
     std::filesystem::create_symlink("real/song.mp3", link);
-    ASSERT_TRUE(rewrite(link));
+    std::string error;
+    ASSERT_TRUE(rewrite(link, &error, [&](const TSafeRewrite& rw) {
+        // Beside the target, in its file system, not beside the link.
+        EXPECT_EQ(std::filesystem::path(rw.tempName()).parent_path(), dir.path() / "real");
+    })) << error;
     EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::read_symlink(link), "real/song.mp3");
     EXPECT_EQ(readBytes(target), rewritten());
     EXPECT_EQ(modeOf(target), 0604u);
+    if (other) {
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, other->uid);
+        EXPECT_EQ(st.st_gid, other->gid);
+    }
+    EXPECT_EQ(listFolder(dir.path()), (std::vector<std::string>{"link.mp3", "real"}));
     EXPECT_EQ(listFolder(dir.path() / "real"), std::vector<std::string>{"song.mp3"});
 }
 

@@ -110,6 +110,14 @@ TEST(Id3v2Walk, Version4FlagsBecomeVersion23Flags) {
     EXPECT_EQ(f.flags[1], 0xA0);
     // 2.3 order: decompressed size (plain), then the group byte.
     EXPECT_EQ(f.content, "\0\0\0\x80\x07zdata"s);
+
+    // Compressed without a data length indicator: the content stays as it is, but the flags
+    // still take their 2.3 places, so a 2.3 tag written from it keeps the frame compressed.
+    Frame odd = frameWith("APIC", "x\x9c\x01\x02"s);
+    odd.flags[1] = 0x0A;
+    adaptFrameToV23(odd);
+    EXPECT_EQ(odd.flags[1], 0x80);
+    EXPECT_EQ(odd.content, "x\x9c\x01\x02"s);
 }
 
 TEST(Id3v2Walk, CompressedFlagFollowsTheVersion) {

@@ -116,6 +116,27 @@ TEST_F(Id3Load, UnsynchronisedPicturesComeOutWhole) {
     EXPECT_EQ(data.fCovers[0].CoverMime, "image/jpeg");
 }
 
+TEST_F(Id3Load, EachVersion24FrameFlagAloneIsHonoured) {
+    // The front picture is only unsynchronised, the back one only carries a data length
+    // indicator in front of FF 00 bytes that are picture data.
+    ASSERT_TRUE(load("crafted_v24_frame_flags.mp3"));
+    std::string counting;
+    for (int i = 0; i < 128; ++i) {
+        counting.push_back(static_cast<char>(i));
+    }
+    ASSERT_EQ(data.fCovers.size(), 2u);
+    const auto& front = data.fCovers[0];
+    const auto& back = data.fCovers[1];
+    EXPECT_EQ(front.CoverType, 3);
+    EXPECT_EQ(front.CoverMime, "image/jpeg");
+    EXPECT_EQ(std::string(front.CoverStream.begin(), front.CoverStream.end()),
+              "\xff\xd8\xff\xe0"s + counting);
+    EXPECT_EQ(back.CoverType, 4);
+    EXPECT_EQ(back.CoverMime, "image/png");
+    EXPECT_EQ(std::string(back.CoverStream.begin(), back.CoverStream.end()),
+              "\xff\x00\xff\x00"s + counting);
+}
+
 TEST_F(Id3Load, RawFramesKeepBytesFlagsAndPlace) {
     ASSERT_TRUE(load("crafted_v23_raw.mp3"));
     EXPECT_EQ(data.Tags.Album, "");  // compressed frames are not mapped
