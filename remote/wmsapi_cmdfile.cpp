@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+
 #include "platform/paths.h"
 #include "platform/textrules.h"
 #include "remote/wmsapi_messages.h"
@@ -19,6 +21,13 @@ bool exists(const std::string& path) {
 
 }  // namespace
 
+std::string_view tageditrefusal(std::string_view file) {
+    if (file.size() >= PATH_MAX) {
+        return wmsapi::kNameTooLong;
+    }
+    return {};
+}
+
 std::string commandfilepath(const std::string& folder) {
     return includeTrailingDelim(folder) + std::string(wmsapi::kCommandFile);
 }
@@ -34,6 +43,12 @@ int64_t readcommandfile(const std::string& folder, RPendingCommand& pending) {
     }
     pending.command = upperAscii(trim(ini.readString(wmsapi::kSection, wmsapi::kKeyCommand, "")));
     pending.parameter = trim(ini.readString(wmsapi::kSection, wmsapi::kKeyParameter, ""));
+    if (pending.command == wmsapi::kCommandTagEdit) {
+        pending.refusal = tageditrefusal(pending.parameter);
+        if (!pending.refusal.empty()) {
+            pending.parameter.clear();
+        }
+    }
     return wmsapi::kFileRead;
 }
 

@@ -34,6 +34,11 @@ inline constexpr std::string_view kKeyCommand = "CMD";
 inline constexpr std::string_view kKeyParameter = "CMDPAR";
 inline constexpr std::string_view kCommandTagEdit = "TAGEDIT";
 
+// Tag-edit requests for names no file can have, refused at either end.
+inline constexpr std::string_view kNameTooLong =
+    "Dateiname zu lang (höchstens 4095 Bytes), der Tageditor kann für diese Datei nicht geöffnet "
+    "werden!";
+
 // Trace lines.
 inline constexpr std::string_view kTraceEvent = ">EXTEVENT: WPARAM=";
 inline constexpr std::string_view kTraceLparam = " LPARAM=";
