@@ -19,9 +19,21 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Why the request cannot name the file its sender meant; a stray line in the section is the
+// rest of a name that a line break cut off.
+std::string_view refusalof(const IniFile& ini, std::string_view file) {
+    if (!ini.strayLines(wmsapi::kSection).empty()) {
+        return wmsapi::kNameWithLineBreak;
+    }
+    return tageditrefusal(file);
+}
+
 }  // namespace
 
 std::string_view tageditrefusal(std::string_view file) {
+    if (file.find_first_of("\r\n") != std::string_view::npos) {
+        return wmsapi::kNameWithLineBreak;
+    }
     if (file.size() >= PATH_MAX) {
         return wmsapi::kNameTooLong;
     }
@@ -44,7 +56,7 @@ int64_t readcommandfile(const std::string& folder, RPendingCommand& pending) {
     pending.command = upperAscii(trim(ini.readString(wmsapi::kSection, wmsapi::kKeyCommand, "")));
     pending.parameter = trim(ini.readString(wmsapi::kSection, wmsapi::kKeyParameter, ""));
     if (pending.command == wmsapi::kCommandTagEdit) {
-        pending.refusal = tageditrefusal(pending.parameter);
+        pending.refusal = refusalof(ini, pending.parameter);
         if (!pending.refusal.empty()) {
             pending.parameter.clear();
         }

@@ -112,7 +112,7 @@ void runtagedit(const std::vector<std::string>& args, const RLauncherSetup& setu
         dialogs().warning(launchermsg::kMissingParameter);
         return;
     }
-    // No file can have a longer name.
+    // The command file would hand on another name, or one that cannot be opened.
     if (const std::string_view refusal = tageditrefusal(args.front()); !refusal.empty()) {
         dialogs().warning(refusal);
         return;

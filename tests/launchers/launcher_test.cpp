@@ -89,12 +89,14 @@ TEST_F(LauncherTest, TagEditReportsABusyMainProgramAndMissingArguments) {
     EXPECT_EQ(run(STT_PATH, {}), "Warnung: Fehlender Parameter, Datei muss übergeben werden!\n");
 }
 
-TEST_F(LauncherTest, TagEditRefusesNamesTooLongForAPath) {
+TEST_F(LauncherTest, TagEditRefusesNamesTheCommandFileCannotCarry) {
     serve();
     const struct {
         std::string file;
         std::string_view message;
     } cases[] = {
+        {"/musik/Lied\nä.mp3", wmsapi::kNameWithLineBreak},
+        {"/musik/Lied\r.mp3", wmsapi::kNameWithLineBreak},
         {"/" + std::string(4095, 'a'), wmsapi::kNameTooLong},
     };
     for (const auto& c : cases) {

@@ -225,7 +225,7 @@ TEST_F(WmsApiTest, CommandFileInTheStartPathAndUnknownOrEmptyRequests) {
     EXPECT_EQ(api.ExtEvent(900, 2), 102);
 }
 
-TEST_F(WmsApiTest, TagEditRequestsForNamesTooLongForAPathAreRefusedWithAMessage) {
+TEST_F(WmsApiTest, TagEditRequestsForNamesThatCannotBeMeantAreRefusedWithAMessage) {
     const std::string longest = "/" + std::string(4094, 'a');  // the longest path Linux opens
     const struct {
         std::string exec;
@@ -234,6 +234,13 @@ TEST_F(WmsApiTest, TagEditRequestsForNamesTooLongForAPathAreRefusedWithAMessage)
     } cases[] = {
         {"[DO]\nCMD=TAGEDIT\nCMDPAR=" + longest + "\n", {"tagedit " + longest}, {}},
         {"[DO]\nCMD=TAGEDIT\nCMDPAR=" + longest + "b\n", {}, {std::string(wmsapi::kNameTooLong)}},
+        // A line break in the name cut it: the rest is a line of its own.
+        {"[DO]\nCMD=TAGEDIT\nCMDPAR=/musik/Lied\n ä.mp3\n",
+         {},
+         {std::string(wmsapi::kNameWithLineBreak)}},
+        {"[DO]\r\nCMD=TAGEDIT\r\nCMDPAR=/musik/Lied\rä.mp3\r\n",
+         {},
+         {std::string(wmsapi::kNameWithLineBreak)}},
         {"[DO]\nCMD=TAGEDIT\nCMDPAR=/musik/Lied.mp3\n; Notiz\n\n[Sonst]\nx\n",
          {"tagedit /musik/Lied.mp3"},
          {}},
