@@ -63,7 +63,7 @@ pk::winmsg::UniqueFd blockTerminationSignals() {
 void runLoop(PlayerCore& core, MpvEngine& engine, pk::winmsg::WindowServer& server, int signalFd) {
     while (!core.quitRequested()) {
         pollfd fds[3] = {
-            {server.listenFd(), POLLIN, 0}, {engine.wakeupFd(), POLLIN, 0}, {signalFd, POLLIN, 0}};
+            {server.pollFd(), POLLIN, 0}, {engine.wakeupFd(), POLLIN, 0}, {signalFd, POLLIN, 0}};
         if (poll(fds, 3, -1) < 0) {
             continue;
         }

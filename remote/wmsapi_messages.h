@@ -34,6 +34,14 @@ inline constexpr std::string_view kKeyCommand = "CMD";
 inline constexpr std::string_view kKeyParameter = "CMDPAR";
 inline constexpr std::string_view kCommandTagEdit = "TAGEDIT";
 
+// Tag-edit requests for names that cannot travel in the command file, refused at either end.
+inline constexpr std::string_view kNameTooLong =
+    "Dateiname zu lang (höchstens 4095 Bytes), der Tageditor kann für diese Datei nicht geöffnet "
+    "werden!";
+inline constexpr std::string_view kNameWithLineBreak =
+    "Dateiname enthält einen Zeilenumbruch, der Tageditor kann für diese Datei nicht geöffnet "
+    "werden!";
+
 // Trace lines.
 inline constexpr std::string_view kTraceEvent = ">EXTEVENT: WPARAM=";
 inline constexpr std::string_view kTraceLparam = " LPARAM=";

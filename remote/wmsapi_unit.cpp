@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/dialogs.h"
 #include "remote/wmsapi_messages.h"
 #include "remote/wmsapi_words.h"
 
@@ -56,7 +57,9 @@ void TPK_WMSAPI::befehlexectimer() {
             message = std::exchange(stored_, {});
         }
     }
-    if (command.command == wmsapi::kCommandTagEdit && !command.parameter.empty()) {
+    if (!command.refusal.empty()) {
+        dialogs().warning(command.refusal);
+    } else if (command.command == wmsapi::kCommandTagEdit && !command.parameter.empty()) {
         host_.opentageditor(command.parameter);
     }
     if (message.msg != 0) {

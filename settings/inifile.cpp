@@ -223,4 +223,16 @@ std::vector<std::string> IniFile::keys(std::string_view section) const {
     return names;
 }
 
+std::vector<std::string> IniFile::strayLines(std::string_view section) const {
+    std::vector<std::string> lines;
+    if (const Section* s = findSection(section)) {
+        for (const Line& line : s->lines) {
+            const std::string_view t = trimView(line.value);
+            if (line.key.empty() && !t.empty() && t.front() != ';')
+                lines.push_back(line.value);
+        }
+    }
+    return lines;
+}
+
 }  // namespace pk

@@ -39,6 +39,8 @@ class IniFile {
     std::vector<std::string> sectionNames() const;
     // Key names of a section, in file order.
     std::vector<std::string> keys(std::string_view section) const;
+    // Lines of a section that are neither an entry, blank, nor a ';' comment.
+    std::vector<std::string> strayLines(std::string_view section) const;
 
   private:
     struct Line {

@@ -14,6 +14,7 @@
 #include "platform/product.h"
 #include "platform/textrules.h"
 #include "platform/winmsg/winmsg.h"
+#include "remote/wmsapi_cmdfile.h"
 #include "remote/wmsapi_messages.h"
 #include "settings/inifile.h"
 
@@ -109,6 +110,11 @@ bool startmainprogram(const std::string& folder, const std::vector<std::string>&
 void runtagedit(const std::vector<std::string>& args, const RLauncherSetup& setup) {
     if (args.empty()) {
         dialogs().warning(launchermsg::kMissingParameter);
+        return;
+    }
+    // The command file would hand on another name, or one that cannot be opened.
+    if (const std::string_view refusal = tageditrefusal(args.front()); !refusal.empty()) {
+        dialogs().warning(refusal);
         return;
     }
     const std::string dataPath = trim(resolveDataPath(kProductWord, true));

@@ -14,7 +14,7 @@ bool TQtBusWindow::registerClass(std::string_view className, std::string& error)
     if (!server_.registerClass(className, error)) {
         return false;
     }
-    notifier_ = std::make_unique<QSocketNotifier>(server_.listenFd(), QSocketNotifier::Read);
+    notifier_ = std::make_unique<QSocketNotifier>(server_.pollFd(), QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this,
             [this] { server_.handlePending(); });
     return true;

@@ -1,6 +1,7 @@
 #pragma once
-// A bus window served on the Qt user-interface thread: the listening socket is watched by a
-// socket notifier, so messages run between other events like window messages do.
+// A bus window served on the Qt user-interface thread: the server's descriptor is watched by a
+// socket notifier, so messages run between other events like window messages do. Requests are
+// read as their bytes arrive, so a slow peer never blocks the event loop.
 #include <QObject>
 #include <QSocketNotifier>
 #include <memory>

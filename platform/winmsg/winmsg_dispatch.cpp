@@ -52,13 +52,6 @@ int64_t syncResult(WindowHandler& handler, const RRequest& request, const std::s
 
 }  // namespace
 
-bool readRequest(int fd, RRequest& request, std::string& payload) {
-    std::string header;
-    std::string error;
-    return readExact(fd, header, kRequestSize) && decodeRequest(header, request, error) &&
-           readExact(fd, payload, request.payloadLength);
-}
-
 RReply badRequestReply(const RRequest& request) {
     RReply out = replyTo(request, 0, 0);
     out.status = ReplyStatus::badRequest;

@@ -1,5 +1,6 @@
 #pragma once
-// Turns one decoded request into handler calls and the reply on the connection.
+// Turns one decoded request into handler calls and the reply on the connection. The connection
+// does not block: a peer that does not take its reply loses it.
 #include <cstdint>
 #include <string>
 
@@ -9,8 +10,6 @@ namespace pk::winmsg {
 
 class WindowHandler;
 
-// Reads a request header and its payload from a connection; false when it is malformed.
-bool readRequest(int fd, RRequest& request, std::string& payload);
 RReply badRequestReply(const RRequest& request);
 void dispatchRequest(WindowHandler& handler, uint64_t instance, int fd, const RRequest& request,
                      const std::string& payload);

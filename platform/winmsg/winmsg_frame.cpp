@@ -124,6 +124,18 @@ bool decodeReply(std::string_view bytes, RReply& out, std::string& error) {
     return checkPayload(out.payloadLength, out.kind == RequestKind::text, error);
 }
 
+size_t requestFrameSize(std::string_view received) {
+    if (received.size() < kRequestSize) {
+        return kRequestSize;
+    }
+    RRequest header;
+    std::string error;
+    if (!decodeRequest(received.substr(0, kRequestSize), header, error)) {
+        return 0;
+    }
+    return kRequestSize + header.payloadLength;
+}
+
 bool decodeRequestMessage(std::string_view bytes, RRequest& out, std::string& payload,
                           std::string& error) {
     if (bytes.size() < kRequestSize) {

@@ -49,6 +49,10 @@ std::string encodeReply(const RReply& reply);
 bool decodeRequest(std::string_view bytes, RRequest& out, std::string& error);
 bool decodeReply(std::string_view bytes, RReply& out, std::string& error);
 
+// Bytes the request frame at the start of `received` takes in all: the header size until the
+// header is complete, then header and payload; 0 once the header is malformed.
+size_t requestFrameSize(std::string_view received);
+
 // A whole request as it arrives: header followed by exactly its payload.
 bool decodeRequestMessage(std::string_view bytes, RRequest& out, std::string& payload,
                           std::string& error);

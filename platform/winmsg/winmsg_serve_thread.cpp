@@ -10,7 +10,7 @@
 namespace pk::winmsg {
 
 bool serveOnce(WindowServer& server, int wakeFd, int timeoutMs) {
-    pollfd fds[2] = {{server.listenFd(), POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    pollfd fds[2] = {{server.pollFd(), POLLIN, 0}, {wakeFd, POLLIN, 0}};
     const int count = ::poll(fds, wakeFd >= 0 ? 2 : 1, timeoutMs);
     if (count > 0 && (fds[1].revents & (POLLIN | POLLHUP)) != 0 && wakeFd >= 0) {
         return false;

@@ -1,11 +1,14 @@
 #include "platform/winmsg/winmsg_server.h"
 
 #include <fcntl.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/timerfd.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -19,10 +22,12 @@ namespace pk::winmsg {
 
 namespace {
 
-// A slow or silent peer must not hold the serving thread for long.
-constexpr std::chrono::milliseconds kPeerTimeout{1000};
+// One deadline for a whole request frame; a peer that drips or stays silent is dropped then.
+constexpr std::chrono::milliseconds kRequestDeadline{500};
+// Requests still arriving; past this, a new connection pushes out the oldest.
+constexpr size_t kMaxPending = 32;
 constexpr int kBacklog = 32;
-// Requests served per call, so a flood cannot starve the caller's event loop.
+// Events handled per call, so a flood cannot starve the caller's event loop.
 constexpr int kBatch = 16;
 
 uint64_t newInstanceId() {
@@ -37,6 +42,20 @@ uint64_t newInstanceId() {
 
 std::string systemError(const std::string& what) {
     return what + ": " + std::strerror(errno);
+}
+
+// Answers a request that could not be read, so the peer does not wait for nothing.
+void refuse(const RPendingConnection& connection) {
+    writeAll(connection.fd.get(), encodeReply(badRequestReply(RRequest{})));
+}
+
+itimerspec timerIn(Clock::duration wait) {
+    const auto ns = std::max<int64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count(), 1000000);
+    itimerspec spec{};
+    spec.it_value.tv_sec = static_cast<time_t>(ns / 1000000000);
+    spec.it_value.tv_nsec = static_cast<long>(ns % 1000000000);
+    return spec;
 }
 
 }  // namespace
@@ -57,7 +76,7 @@ bool WindowHandler::onShowState(ShowState) {
     return false;
 }
 
-WindowServer::WindowServer(WindowHandler& handler) : handler_(handler) {}
+WindowServer::WindowServer(WindowHandler& handler) : handler_(handler), pending_(kMaxPending) {}
 
 WindowServer::~WindowServer() {
     unregisterClass();
@@ -80,8 +99,11 @@ bool WindowServer::registerClass(std::string_view className, std::string& error)
         return false;
     }
     const uint64_t instance = newInstanceId();
-    if (!bindListener(path, error) || !publishInstance(lock_.get(), instance)) {
+    if (!bindListener(path, error) || !openPoller(error) ||
+        !publishInstance(lock_.get(), instance)) {
         error = error.empty() ? systemError(path) : error;
+        poller_.reset();
+        timer_.reset();
         listener_.reset();
         lock_.reset();
         return false;
@@ -111,10 +133,25 @@ bool WindowServer::bindListener(const std::string& path, std::string& error) {
     return true;
 }
 
+bool WindowServer::openPoller(std::string& error) {
+    poller_.reset(::epoll_create1(EPOLL_CLOEXEC));
+    timer_.reset(::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC));
+    if (!poller_.valid() || !timer_.valid()) {
+        error = systemError("epoll");
+        return false;
+    }
+    watch(listener_.get());
+    watch(timer_.get());
+    return true;
+}
+
 void WindowServer::unregisterClass() {
     if (listener_.valid()) {
         ::unlink(socketPath_.c_str());
     }
+    pending_.clear();
+    poller_.reset();
+    timer_.reset();
     listener_.reset();
     lock_.reset();
     className_.clear();
@@ -123,29 +160,105 @@ void WindowServer::unregisterClass() {
 }
 
 void WindowServer::handlePending() {
-    for (int served = 0; served < kBatch && listener_.valid(); ++served) {
-        UniqueFd conn(::accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    if (!poller_.valid()) {
+        return;
+    }
+    epoll_event events[kBatch];
+    const int count = ::epoll_wait(poller_.get(), events, kBatch, 0);
+    for (int i = 0; i < count && poller_.valid(); ++i) {
+        const int fd = events[i].data.fd;
+        if (fd == listener_.get()) {
+            acceptWaiting();
+        } else if (fd == timer_.get()) {
+            uint64_t expirations = 0;
+            (void)!::read(fd, &expirations, sizeof expirations);
+        } else {
+            readFrom(fd);
+        }
+    }
+    dropExpired();
+    armTimer();
+}
+
+void WindowServer::acceptWaiting() {
+    for (int accepted = 0; accepted < kBatch && listener_.valid(); ++accepted) {
+        UniqueFd conn(::accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
         if (!conn.valid()) {
             if (errno == EINTR || errno == ECONNABORTED) {
                 continue;
             }
             return;
         }
-        serveConnection(conn.get());
+        if (!peerIsSameUser(conn.get())) {
+            continue;
+        }
+        const int fd = conn.get();
+        auto pushedOut = pending_.add({std::move(conn), {}, Clock::now() + kRequestDeadline});
+        if (pushedOut) {
+            unwatch(pushedOut->fd.get());
+            refuse(*pushedOut);
+        }
+        watch(fd);
+        readFrom(fd);  // most peers send their request along with the connection
     }
 }
 
-void WindowServer::serveConnection(int fd) {
-    if (!peerIsSameUser(fd) || !setSocketTimeouts(fd, kPeerTimeout)) {
+// Takes the connection out of the table before serving it, so a nested event loop in the
+// handler neither sees it again nor trips over it.
+void WindowServer::readFrom(int fd) {
+    RPendingConnection* connection = pending_.find(fd);
+    if (connection == nullptr) {
         return;
     }
+    const ReadProgress progress = readAvailable(*connection);
+    if (progress == ReadProgress::waiting) {
+        return;
+    }
+    const RPendingConnection done = pending_.take(fd);
+    unwatch(fd);
+    if (progress == ReadProgress::complete) {
+        serve(done);
+    } else {
+        refuse(done);
+    }
+}
+
+void WindowServer::serve(const RPendingConnection& connection) {
     RRequest request;
     std::string payload;
-    if (!readRequest(fd, request, payload)) {
-        writeAll(fd, encodeReply(badRequestReply(request)));
+    std::string error;
+    if (!decodeRequestMessage(connection.received, request, payload, error)) {
+        refuse(connection);
         return;
     }
-    dispatchRequest(handler_, instance_, fd, request, payload);
+    dispatchRequest(handler_, instance_, connection.fd.get(), request, payload);
+}
+
+void WindowServer::dropExpired() {
+    for (const RPendingConnection& connection : pending_.takeExpired(Clock::now())) {
+        unwatch(connection.fd.get());
+        refuse(connection);
+    }
+}
+
+void WindowServer::armTimer() {
+    if (!timer_.valid()) {
+        return;
+    }
+    const auto next = pending_.nextDeadline();
+    const itimerspec spec = next ? timerIn(*next - Clock::now()) : itimerspec{};
+    ::timerfd_settime(timer_.get(), 0, &spec, nullptr);
+}
+
+void WindowServer::watch(int fd) {
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.fd = fd;
+    ::epoll_ctl(poller_.get(), EPOLL_CTL_ADD, fd, &event);
+}
+
+void WindowServer::unwatch(int fd) {
+    ::epoll_ctl(poller_.get(), EPOLL_CTL_DEL, fd, nullptr);
 }
 
 }  // namespace pk::winmsg

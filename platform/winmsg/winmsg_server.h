@@ -1,11 +1,13 @@
 #pragma once
 // The receiving side of the bus: a registered window class served from the caller's own event
-// loop. Watch listenFd() for readability (QSocketNotifier, poll) and call handlePending().
+// loop. Watch pollFd() for readability (QSocketNotifier, poll) and call handlePending(). Nothing
+// in it blocks: requests are read as their bytes arrive, each within one deadline.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/winmsg/winmsg.h"
+#include "platform/winmsg/winmsg_connections.h"
 #include "platform/winmsg/winmsg_socket.h"
 
 namespace pk::winmsg {
@@ -39,16 +41,24 @@ class WindowServer {
     bool registered() const { return listener_.valid(); }
     const std::string& className() const { return className_; }
     uint64_t instance() const { return instance_; }
-    // The listening socket; -1 when not registered.
-    int listenFd() const { return listener_.get(); }
+    // Readable whenever a connection, the bytes of a request or a passed deadline wait; -1 when
+    // not registered.
+    int pollFd() const { return poller_.get(); }
 
-    // Serves every request waiting now without blocking for new ones. Safe to re-enter from
-    // a handler that runs a nested event loop.
+    // Accepts, reads and serves what waits now without blocking for anything. Safe to re-enter
+    // from a handler that runs a nested event loop.
     void handlePending();
 
   private:
     bool bindListener(const std::string& path, std::string& error);
-    void serveConnection(int fd);
+    bool openPoller(std::string& error);
+    void acceptWaiting();
+    void readFrom(int fd);
+    void serve(const RPendingConnection& connection);
+    void dropExpired();
+    void armTimer();
+    void watch(int fd);
+    void unwatch(int fd);
 
     WindowHandler& handler_;
     std::string className_;
@@ -56,6 +66,9 @@ class WindowServer {
     uint64_t instance_ = 0;
     UniqueFd lock_;
     UniqueFd listener_;
+    UniqueFd timer_;   // fires at the earliest deadline of a pending request
+    UniqueFd poller_;  // listener, timer and pending connections
+    PendingConnections pending_;
 };
 
 }  // namespace pk::winmsg

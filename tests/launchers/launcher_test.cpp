@@ -89,6 +89,24 @@ TEST_F(LauncherTest, TagEditReportsABusyMainProgramAndMissingArguments) {
     EXPECT_EQ(run(STT_PATH, {}), "Warnung: Fehlender Parameter, Datei muss übergeben werden!\n");
 }
 
+TEST_F(LauncherTest, TagEditRefusesNamesTheCommandFileCannotCarry) {
+    serve();
+    const struct {
+        std::string file;
+        std::string_view message;
+    } cases[] = {
+        {"/musik/Lied\nä.mp3", wmsapi::kNameWithLineBreak},
+        {"/musik/Lied\r.mp3", wmsapi::kNameWithLineBreak},
+        {"/" + std::string(4095, 'a'), wmsapi::kNameTooLong},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(STT_PATH, {c.file}), "Warnung: " + std::string(c.message) + "\n");
+        EXPECT_FALSE(fs::exists(host.data + "/EXEC.INI"));
+    }
+    api.befehlexectimer();
+    EXPECT_TRUE(host.calls().empty());
+}
+
 TEST_F(LauncherTest, TagEditStartsTheMainProgramInTheTrayAndRetriesUntilItAnswers) {
     const std::string stt = install(STT_PATH, {"Plattenkiste", "PlattenkisteLite"});
     std::thread mainprogram([&] {

@@ -90,6 +90,13 @@ class MainProgramTest : public BusTest {
         }
     }
 
+    // Peak resident memory of the main program so far, in kB.
+    long peakKb() const {
+        const std::string status = readall("/proc/" + std::to_string(main_) + "/status");
+        const size_t at = status.find("VmHWM:");
+        return at == std::string::npos ? -1 : std::stol(status.substr(at + 6));
+    }
+
     std::string data_;
     pid_t main_ = -1;
 };
@@ -128,6 +135,20 @@ TEST_F(MainProgramTest, TagEditLauncherReachesTheRunningMainProgram) {
     // The tag editor opens on the next command tick and holds the main window for itself.
     EXPECT_TRUE(eventually([] { return api(100) == 0; }));
     endMain();
+}
+
+TEST_F(MainProgramTest, AMegabyteTagEditRequestIsRefusedWithoutGrowing) {
+    startMain();
+    const long before = peakKb();
+    ASSERT_GT(before, 0);
+    std::ofstream(data_ + "/EXEC.INI")
+        << "[DO]\nCMD=TAGEDIT\nCMDPAR=/" << std::string(1 << 20, 'a') << "\n";
+    EXPECT_EQ(api(wmsapi::kCodeCommandFile, wmsapi::kCommandFileDataPath), 1);
+    const std::string warning = "Warnung: " + std::string(wmsapi::kNameTooLong) + "\n";
+    EXPECT_TRUE(eventually([&] {
+        return readall(root_ + "/main.err").find(warning) != std::string::npos;
+    })) << readall(root_ + "/main.err").substr(0, 500);
+    EXPECT_LT(peakKb() - before, 50 * 1024);
 }
 
 TEST_F(MainProgramTest, TagEditLauncherStartsTheMainProgramInTheTray) {

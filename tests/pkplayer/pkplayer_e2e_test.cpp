@@ -14,7 +14,9 @@
 
 #include "pkplayer/player_core.h"
 #include "platform/winmsg/winmsg.h"
+#include "platform/winmsg/winmsg_directory.h"
 #include "tests/winmsg/bus_fixture.h"
+#include "tests/winmsg/slow_peers.h"
 
 extern char** environ;
 
@@ -177,6 +179,26 @@ TEST_F(PkplayerTest, ClassSettingWithAMissingDeviceFallsBackToTheNullOutput) {
     command(cmd::kQuit);
     EXPECT_TRUE(exited(player_));
     player_ = -1;
+}
+
+TEST_F(PkplayerTest, ADrippingPeerHoldsUpNeitherCallsNorTheEnd) {
+    player_ = start({"/CLASS=" + kClass});
+    ASSERT_GT(player_, 0);
+    ASSERT_TRUE(eventually([] { return pk::winmsg::findWindow(kClass).valid(); }));
+    pktest::DrippingPeer dripper(pk::winmsg::classSocketPath(busDir(), kClass),
+                                 std::chrono::milliseconds(450));
+    ASSERT_TRUE(eventually([&] { return dripper.bytesSent() >= 2; }));
+    const pk::winmsg::Timeouts patient{std::chrono::seconds(2), std::chrono::seconds(2)};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(
+            pk::winmsg::sendMessage(kClass, kWmUser, ipc::kQueryVolume, ipc::kVolume, patient), 255)
+            << "call " << i;
+    }
+    // Its whole request would take eighteen seconds; the player ends long before.
+    kill(player_, SIGTERM);
+    EXPECT_TRUE(exited(player_));
+    player_ = -1;
+    EXPECT_EQ(dripper.framesSent(), 0);
 }
 
 }  // namespace

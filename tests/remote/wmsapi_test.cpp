@@ -1,12 +1,16 @@
 // The command table, the API trace, the command file and the command timer of TPK_WMSAPI.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "platform/scripted_dialogs.h"
 #include "platform/version.h"
+#include "remote/wmsapi_messages.h"
 #include "remote/wmsapi_unit.h"
 #include "remote/wmsapi_words.h"
 #include "tests/remote/fake_wmsapi_host.h"
@@ -219,6 +223,63 @@ TEST_F(WmsApiTest, CommandFileInTheStartPathAndUnknownOrEmptyRequests) {
     EXPECT_TRUE(host.calls().empty());
     fs::create_directory(host.data + "/EXEC.INI");
     EXPECT_EQ(api.ExtEvent(900, 2), 102);
+}
+
+TEST_F(WmsApiTest, TagEditRequestsForNamesThatCannotBeMeantAreRefusedWithAMessage) {
+    const std::string longest = "/" + std::string(4094, 'a');  // the longest path Linux opens
+    const struct {
+        std::string exec;
+        Calls calls;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"[DO]\nCMD=TAGEDIT\nCMDPAR=" + longest + "\n", {"tagedit " + longest}, {}},
+        {"[DO]\nCMD=TAGEDIT\nCMDPAR=" + longest + "b\n", {}, {std::string(wmsapi::kNameTooLong)}},
+        // A line break in the name cut it: the rest is a line of its own.
+        {"[DO]\nCMD=TAGEDIT\nCMDPAR=/musik/Lied\n ä.mp3\n",
+         {},
+         {std::string(wmsapi::kNameWithLineBreak)}},
+        {"[DO]\r\nCMD=TAGEDIT\r\nCMDPAR=/musik/Lied\rä.mp3\r\n",
+         {},
+         {std::string(wmsapi::kNameWithLineBreak)}},
+        {"[DO]\nCMD=TAGEDIT\nCMDPAR=/musik/Lied.mp3\n; Notiz\n\n[Sonst]\nx\n",
+         {"tagedit /musik/Lied.mp3"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        const size_t seen = host.calls().size();
+        dialogs_.shown.clear();
+        writeexec(host.data, c.exec);
+        EXPECT_EQ(api.ExtEvent(900, 2), 1);
+        api.befehlexectimer();
+        const Calls calls = host.calls();
+        EXPECT_EQ(Calls(calls.begin() + static_cast<long>(seen), calls.end()), c.calls)
+            << c.exec.substr(0, 60);
+        EXPECT_EQ(dialogs_.texts(), c.messages) << c.exec.substr(0, 60);
+    }
+}
+
+// In a child process, so that only this request counts.
+TEST_F(WmsApiTest, AMegabyteNameIsRefusedWithinBoundedMemory) {
+    writeexec(host.data, "[DO]\nCMD=TAGEDIT\nCMDPAR=/" + std::string(1 << 20, 'a') + "\n");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        const bool read = api.ExtEvent(900, 2) == 1;
+        api.befehlexectimer();
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        const bool refused =
+            host.calls().empty() &&
+            dialogs_.texts() == std::vector<std::string>{std::string(wmsapi::kNameTooLong)};
+        const bool bounded = after.ru_maxrss - before.ru_maxrss < 50 * 1024;  // kB
+        _exit((read ? 0 : 1) | (refused ? 0 : 2) | (bounded ? 0 : 4));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not read, 2: not refused, 4: memory grew";
 }
 
 }  // namespace

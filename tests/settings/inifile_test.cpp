@@ -26,6 +26,13 @@ TEST(IniFile, FindsSectionsAndKeysWithoutLetterCaseAndTrimsValues) {
     EXPECT_EQ(ini.keys("konfig"), (std::vector<std::string>{"WM_Pause1", "AKTUELL", "aktuell"}));
 }
 
+TEST(IniFile, StrayLinesAreTheTextOfASectionThatIsNoEntry) {
+    IniFile ini = IniFile::parse("[DO]\nCMD=X\n  \n; Notiz\nRest ohne Zeichen\n=leer\n[B]\nauch\n");
+    EXPECT_EQ(ini.strayLines("do"), (std::vector<std::string>{"Rest ohne Zeichen", "=leer"}));
+    EXPECT_EQ(ini.strayLines("B"), std::vector<std::string>{"auch"});
+    EXPECT_TRUE(ini.strayLines("fehlt").empty());
+}
+
 TEST(IniFile, DecodesByteOrderMarksAndFallsBackToWindows1252) {
     struct Case {
         const char* name;
