@@ -252,14 +252,16 @@ TEST_F(BusTest, RequestsOfAnotherUserAreRefused) {
     EXPECT_EQ(handler.posts, std::vector<int64_t>{1032});
 }
 
-// Listens at `path`, takes one connection and tells how many bytes came over it.
+// Listens at `path` (which appears only once it listens), takes one connection and tells how
+// many bytes came over it.
 std::string bytesSentToListener(const std::string& path) {
     UniqueFd listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const std::string bound = path + ".new";
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    std::memcpy(addr.sun_path, bound.c_str(), bound.size() + 1);
     if (::bind(listener.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::listen(listener.get(), 1) != 0) {
+        ::listen(listener.get(), 1) != 0 || ::rename(bound.c_str(), path.c_str()) != 0) {
         return "no listener";
     }
     pollfd wait{listener.get(), POLLIN, 0};
