@@ -124,8 +124,6 @@ TEST_F(DbImport, MalformedFilesAreRefusedWithTheirMessage) {
         {"bad_position", "TDbDynGrid: db_addloadfromfile: Lesefehler(Pos) bei 1 (00000001)" + src},
         {"bad_delete_flag",
          "TDbDynGrid: db_addloadfromfile: Lesefehler(LoeschFlag) bei 1 (x)" + src},
-        {"record_without_terminator",
-         "TDbDynGrid: db_addloadfromfile: Lesefehler(Pos) bei 1 ()" + src},
     };
     for (const Case& c : cases) {
         dialogs.shown.clear();
@@ -136,6 +134,21 @@ TEST_F(DbImport, MalformedFilesAreRefusedWithTheirMessage) {
         EXPECT_EQ(texts()[0], c.message) << c.file;
         EXPECT_LE(grid.capacity(), 10000) << c.file;
     }
+}
+
+// A last record without its fields is what a crash during an append leaves: it is skipped,
+// and a writer cuts it off.
+TEST_F(DbImport, TornLastRecordIsSkipped) {
+    const std::string file = dir.file("record_without_terminator.db");
+    writeBytes(file, fixture("record_without_terminator.db"));
+    TDbDynGrid grid("t");
+    ASSERT_TRUE(grid.db_init(dir.path(), {"record_without_terminator"}));
+    EXPECT_FALSE(grid.db_checkrow(0));
+    ASSERT_FALSE(texts().empty());
+    EXPECT_EQ(texts()[0],
+              "Warnung beim Laden von " + file +
+                  ": 1 nicht lesbare Datensätze übersprungen!\n\rLesefehler(Ende) bei 1");
+    EXPECT_EQ(readBytes(file).size(), 1024u);
 }
 
 TEST_F(DbImport, ValidFixturesLoad) {

@@ -1,14 +1,12 @@
 #include "_ShareIntern/units/db/dbdyngridimport_unit.h"
 
-#include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 
 #include "_ShareIntern/units/db/db_messages.h"
 #include "_ShareIntern/units/db/dbdyngrid_unit.h"
 #include "_ShareIntern/units/db/dbimportparse.h"
+#include "_ShareIntern/units/db/dbsidefiles.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/sharedfile.h"
@@ -152,18 +150,7 @@ bool TDBdyngridimport::checkheaderrevision(const std::string& datei, bool& istko
 }
 
 std::string TDBdyngridimport::backupname(const std::string& datei) {
-    auto now = std::chrono::system_clock::now();
-    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
-        1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char stamp[64];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d%03d", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                  static_cast<int>(millis));
-    return datei + ".oldrevision" + stamp;
+    return dbBackupName(datei, ".oldrevision");
 }
 
 bool TDBdyngridimport::create(const std::string& datei) {
