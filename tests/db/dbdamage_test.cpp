@@ -3,6 +3,7 @@
 // behind the last whole record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -126,8 +127,7 @@ TEST_F(DbDamage, WriterCutsATornRecordOffAfterACopyAndAWarning) {
     const std::string cutText = texts()[1];
     ASSERT_TRUE(std::regex_match(
         cutText, match,
-        std::regex("Der unvollständige letzte Datensatz von .*/t\\.db wurde ab Byte " +
-                   std::to_string(last) +
+        std::regex("Das nicht lesbare Ende von .*/t\\.db wurde ab Byte " + std::to_string(last) +
                    " abgeschnitten\\. Die Datei vor dem Abschneiden liegt in (.*/t\\.db\\.backup"
                    "[0-9]{17})\\.")))
         << cutText;
@@ -135,6 +135,32 @@ TEST_F(DbDamage, WriterCutsATornRecordOffAfterACopyAndAWarning) {
     EXPECT_EQ(texts()[2].rfind(
                   "Warnung beim Laden von " + dir.file("t.db") + ": Datenanzahl stimmt nicht!", 0),
               0u);
+}
+
+// Every byte of the records changed to what damage most often leaves there: a stray record
+// mark, field end or zero, a digit or letter off by one bit, a high bit.
+TEST_F(DbDamage, OneChangedByteLosesAtMostTheRowItLiesIn) {
+    const size_t area = original.find('\x02');
+    for (size_t pos = area; pos < original.size(); ++pos) {
+        const auto old = static_cast<unsigned char>(original[pos]);
+        for (unsigned char value : {0x00, 0x02, 0x05, old ^ 0x01, old ^ 0x80}) {
+            if (value == old) {
+                continue;
+            }
+            std::string bytes = original;
+            bytes[pos] = static_cast<char>(value);
+            dbtest::writeBytes(dir.file("flip.db"), bytes);
+            const Rows intact =
+                rowsOf([pos](const RRecord& r) { return pos < r.start || pos >= r.end; });
+            TDbDynGrid grid("t");
+            ASSERT_TRUE(grid.db_init(dir.path(), {"flip"}, pk::kMemModeHeader))
+                << pos << " " << int(value);
+            const Rows got = readable(grid);
+            ASSERT_TRUE(std::includes(got.begin(), got.end(), intact.begin(), intact.end()))
+                << "byte " << pos << " -> " << int(value);
+            removeBackups("flip");
+        }
+    }
 }
 
 }  // namespace

@@ -121,9 +121,6 @@ TEST_F(DbImport, MalformedFilesAreRefusedWithTheirMessage) {
          "TDbDynGrid: db_addloadfromfile: Interner Fehler, Indexeinstellungsfehler" + src},
         {"huge_cc",
          "TDbDynGrid: db_addloadfromfile: Interner Fehler, Indexeinstellungsfehler" + src},
-        {"bad_position", "TDbDynGrid: db_addloadfromfile: Lesefehler(Pos) bei 1 (00000001)" + src},
-        {"bad_delete_flag",
-         "TDbDynGrid: db_addloadfromfile: Lesefehler(LoeschFlag) bei 1 (x)" + src},
     };
     for (const Case& c : cases) {
         dialogs.shown.clear();
@@ -136,19 +133,26 @@ TEST_F(DbImport, MalformedFilesAreRefusedWithTheirMessage) {
     }
 }
 
-// A last record without its fields is what a crash during an append leaves: it is skipped,
-// and a writer cuts it off.
-TEST_F(DbImport, TornLastRecordIsSkipped) {
-    const std::string file = dir.file("record_without_terminator.db");
-    writeBytes(file, fixture("record_without_terminator.db"));
-    TDbDynGrid grid("t");
-    ASSERT_TRUE(grid.db_init(dir.path(), {"record_without_terminator"}));
-    EXPECT_FALSE(grid.db_checkrow(0));
-    ASSERT_FALSE(texts().empty());
-    EXPECT_EQ(texts()[0],
-              "Warnung beim Laden von " + file +
-                  ": 1 nicht lesbare Datensätze übersprungen!\n\rLesefehler(Ende) bei 1");
-    EXPECT_EQ(readBytes(file).size(), 1024u);
+// A record that cannot be read is skipped with its reason, and a writer cuts an unreadable end
+// off the file (the last record without fields is what an append cut off by a crash leaves).
+TEST_F(DbImport, UnreadableRecordsAreSkippedWithTheirReason) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"bad_position", "Lesefehler(Pos) bei 1 (00000001)"},
+        {"bad_delete_flag", "Lesefehler(LoeschFlag) bei 1 (x)"},
+        {"record_without_terminator", "Lesefehler(Ende) bei 1"},
+    };
+    for (const auto& [name, reason] : cases) {
+        dialogs.shown.clear();
+        const std::string file = dir.file(name + ".db");
+        writeBytes(file, fixture(name + ".db"));
+        TDbDynGrid grid("t");
+        ASSERT_TRUE(grid.db_init(dir.path(), {name})) << name;
+        EXPECT_FALSE(grid.db_checkrow(0)) << name;
+        ASSERT_FALSE(texts().empty()) << name;
+        EXPECT_EQ(texts()[0], "Warnung beim Laden von " + file +
+                                  ": 1 nicht lesbare Datensätze übersprungen!\n\r" + reason);
+        EXPECT_EQ(readBytes(file).size(), 1024u) << name;
+    }
 }
 
 TEST_F(DbImport, ValidFixturesLoad) {

@@ -77,8 +77,8 @@ inline constexpr std::string_view kCountFixed = "Fehler wurde korrigiert!";
 inline constexpr std::string_view kSkipped =
     "Warnung beim Laden von %s: %d nicht lesbare Datensätze übersprungen!";
 inline constexpr std::string_view kTornCut =
-    "Der unvollständige letzte Datensatz von %s wurde ab Byte %d abgeschnitten. Die Datei vor "
-    "dem Abschneiden liegt in %s.";
+    "Das nicht lesbare Ende von %s wurde ab Byte %d abgeschnitten. Die Datei vor dem Abschneiden "
+    "liegt in %s.";
 inline constexpr std::string_view kBackupFailed = "Sicherungskopie von %s nicht möglich: %s";
 
 // Header and record checks.

@@ -228,7 +228,11 @@ bool TDbDynGridFileHandler::carryIfShort(LoadState& st, int64_t offset, uint64_t
 
 void TDbDynGridFileHandler::loadSegment(LoadState& st, int64_t offset, uint64_t length,
                                         std::string_view content) {
-    if (st.carrying && st.carryLength > 0) {
+    const int64_t ownOffset = offset;
+    const uint64_t ownLength = length;
+    const std::string_view own = content;
+    const bool joined = st.carrying && st.carryLength > 0;
+    if (joined) {
         // The carried bytes and this segment form one record; its span includes the 0x02.
         appendContent(st.carry, content, !st.headerSeen);
         content = st.carry;
@@ -243,8 +247,13 @@ void TDbDynGridFileHandler::loadSegment(LoadState& st, int64_t offset, uint64_t 
     if (!st.headerSeen) {
         loadHeader(st, content);
         st.goodEnd = offset + static_cast<int64_t>(length);
-    } else {
-        dsverarbeiten(st, st.records + 1, content, offset, length);
+    } else if (!dsverarbeiten(st, st.records + 1, content, offset, length) && joined) {
+        // The carried bytes were what a stray 0x02 cut off a damaged record: this segment may
+        // be a whole record of its own.
+        if (carryIfShort(st, ownOffset, ownLength, own)) {
+            return;
+        }
+        dsverarbeiten(st, st.records + 1, own, ownOffset, ownLength);
     }
     st.carry.clear();
 }
@@ -293,7 +302,8 @@ void TDbDynGridFileHandler::finishLoad(LoadState& st, SharedFile& file, bool rea
 }
 
 // A record cut off in its first bytes would swallow the next record appended behind it, so a
-// writer cuts the file back to its last whole record, keeping a copy of the file as it was.
+// writer cuts the file back to the end of its last readable record, keeping a copy of the file
+// as it was.
 void TDbDynGridFileHandler::cutTornTail(LoadState& st, SharedFile& file) {
     std::string error;
     std::string backup = dbBackupCopy(st.datei, kTornBackupSuffix, error);

@@ -85,16 +85,17 @@ bool TDbDynGridFileHandler::readRecordHead(LoadState& st, std::string_view head,
     std::string dsnr = std::to_string(st.records + 1);
     RDbRecordHead parts = dbSplitRecordHead(head);
     if (parts.position.size() != kNumberWidth || !dbParseInt(parts.position, position)) {
-        throw EDbError(dbFormat(dbmsg::kReadPos, {dsnr, cp1252ToUtf8(parts.position)}));
+        return skipRecord(st, dbFormat(dbmsg::kReadPos, {dsnr, cp1252ToUtf8(parts.position)}));
     }
     if (parts.flag.size() != 1 || !dbParseInt(parts.flag, flag)) {
-        throw EDbError(dbFormat(dbmsg::kReadDelFlag, {dsnr, cp1252ToUtf8(parts.flag)}));
+        return skipRecord(st, dbFormat(dbmsg::kReadDelFlag, {dsnr, cp1252ToUtf8(parts.flag)}));
     }
     names.maxrec = std::max(names.maxrec, position);
     return true;
 }
 
-// A record that cannot be read is left out and reported once the file is loaded.
+// A record that cannot be read is left out, reported once the file is loaded; loading goes on
+// at the next record mark.
 bool TDbDynGridFileHandler::skipRecord(LoadState& st, std::string reason) {
     if (st.skipped++ == 0) {
         st.skipReason = std::move(reason);
