@@ -68,7 +68,8 @@ class TDbDynGridFileHandler : public TDbDynGridBase {
     std::string Fdbdsbuf;
     std::string Fdbcontenttype;
     std::vector<std::string> Fdbcontentparameter;
-    size_t ffirstfreeslot = 0;  // entries before it are all reused
+    size_t ffirstfreeslot = 0;   // entries before it are all reused
+    bool freadonlyopen = false;  // attached for reading only (db_init)
 
   private:
     void loadFile(LoadState& st, SharedFile& file);

@@ -73,7 +73,7 @@ bool TDbDynGridFileHandler::dbf_addloadfile(size_t i) {
                           dbFormat(dbmsg::kOpenError, {st.datei}));
         return false;
     }
-    if (readonly) {
+    if (readonly && !freadonlyopen) {
         dialogs().warning(dbFormat(dbmsg::kReadOnly, {st.datei}));
     }
     try {
@@ -318,7 +318,8 @@ void TDbDynGridFileHandler::cutTornTail(LoadState& st, SharedFile& file) {
 }
 
 void TDbDynGridFileHandler::checkRecordCount(LoadState& st, SharedFile& file) {
-    if (st.records == st.dc) {
+    // A reader leaves the repair to the next writer.
+    if (st.records == st.dc || freadonlyopen) {
         return;
     }
     std::string count = dbNumber10(st.records);

@@ -1,11 +1,22 @@
 #include "_ShareIntern/units/db/dbsidefiles.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 
+#include "platform/paths.h"
+#include "platform/sharedfile.h"
+
 namespace pk {
+
+namespace {
+
+constexpr std::string_view kTempFolder = ".pktmp";
+
+}  // namespace
 
 std::string dbBackupName(const std::string& datei, std::string_view suffix) {
     auto now = std::chrono::system_clock::now();
@@ -35,6 +46,40 @@ std::string dbBackupCopy(const std::string& datei, std::string_view suffix, std:
         return {};
     }
     return backup;
+}
+
+std::string dbTempFile(const std::string& datei) {
+    return extractFilePath(datei) + std::string(kTempFolder) + kPathDelim + extractFileName(datei);
+}
+
+bool dbClaimTempFile(const std::string& temp, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(extractFilePath(temp), ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    if (!std::filesystem::exists(temp, ec)) {
+        return true;
+    }
+    // A run that still works on the file holds it for writing.
+    SharedFile left;
+    FileError held;
+    if (!left.openReadWrite(temp, held)) {
+        error = held.text;
+        return false;
+    }
+    if (::unlink(temp.c_str()) != 0) {
+        error = lastFileError().text;
+        return false;
+    }
+    return true;
+}
+
+void dbReleaseTempFile(const std::string& temp) {
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
+    std::filesystem::remove(excludeTrailingDelim(extractFilePath(temp)), ec);  // only when empty
 }
 
 }  // namespace pk
