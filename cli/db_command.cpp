@@ -71,10 +71,10 @@ bool splitTableFile(const std::string& file, std::string& folder, std::string& n
     return true;
 }
 
-bool openTable(pk::TDbDynGrid& grid, const std::string& file, uint8_t mode) {
+bool openTable(pk::TDbDynGrid& grid, const std::string& file, uint8_t mode, bool readonly = false) {
     std::string folder;
     std::string name;
-    return splitTableFile(file, folder, name) && grid.db_init(folder, {name}, mode);
+    return splitTableFile(file, folder, name) && grid.db_init(folder, {name}, mode, readonly);
 }
 
 bool written(pk::TDbDynGrid& grid, int64_t row) {
@@ -165,7 +165,7 @@ bool readRawHeader(const std::string& file, RawHeader& header) {
 int runInfo(const DbArgs& a) {
     RawHeader header;
     pk::TDbDynGrid grid("pkctl");
-    if (!readRawHeader(a.file, header) || !openTable(grid, a.file, pk::kMemModeNone)) {
+    if (!readRawHeader(a.file, header) || !openTable(grid, a.file, pk::kMemModeNone, true)) {
         return 1;
     }
     int64_t live = 0;
@@ -194,7 +194,7 @@ std::string visibleTabs(const std::string& text) {
 
 int runDump(const DbArgs& a) {
     pk::TDbDynGrid grid("pkctl");
-    if (!openTable(grid, a.file, pk::kMemModeAll)) {
+    if (!openTable(grid, a.file, pk::kMemModeAll, true)) {
         return 1;
     }
     nlohmann::json rows = nlohmann::json::array();

@@ -131,12 +131,13 @@ int runRemove(Session& s, const PlaylistArgs& a) {
 bool loadIndexFile(const std::string& file, pk::TDbDynGrid& index) {
     const std::filesystem::path db = std::filesystem::absolute(file);
     return index.db_init(pk::includeTrailingDelim(db.parent_path().string()), {db.stem().string()},
-                         pk::konfig().indexmemmode);
+                         pk::konfig().indexmemmode, true);
 }
 
 // The index the main window would load: the named one, all of them, or the selected one.
 bool loadIndex(const std::string& dataPath, const PlaylistArgs& a, pk::TDbDynGrid& index) {
     pk::TIndexverwaltung verwaltung(dataPath, {});
+    verwaltung.setReadOnly(true);
     verwaltung.refresh(true);
     if (!a.index.empty() && !verwaltung.indexList().contains(pk::trim(a.index))) {
         std::fprintf(stderr, "Index \"%s\" nicht gefunden.\n", a.index.c_str());

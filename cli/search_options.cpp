@@ -46,7 +46,9 @@ pk::RSuchoptionen searchOptions(const SearchOptionArgs& a) {
 
 struct SearchSession::Parts {
     explicit Parts(const std::string& dataPath)
-        : verwaltung(dataPath, pk::executableFolder()), result(index, &verwaltung) {}
+        : verwaltung(dataPath, pk::executableFolder()), result(index, &verwaltung) {
+        verwaltung.setReadOnly(true);  // search, export and mark import never write the index
+    }
     pk::TIndexverwaltung verwaltung;
     pk::TDbDynGrid index{std::string(pk::kMediaIndexDebugName)};
     pk::TResultGrid result;

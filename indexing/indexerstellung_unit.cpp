@@ -6,22 +6,29 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
+#include "_ShareIntern/units/db/dbsidefiles.h"
 #include "indexing/indexfiles.h"
 #include "indexing/indexing_messages.h"
 #include "indexing/pathlookup.h"
 #include "media/cue_unit.h"
 #include "media/filetype_unit.h"
 #include "platform/actiontrace.h"
+#include "platform/atomic_file.h"
 #include "platform/datetime.h"
 #include "platform/dialogs.h"
+#include "platform/paths.h"
 #include "platform/textrules.h"
 #include "settings/konfig.h"
 
 namespace pk {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -103,30 +110,58 @@ bool TIndexerstellung::indexerstellung(const std::string& ordner, const std::str
         prepare(file);
         phase1(platzhalter, aktion);
         phase2(platzhalter, aktion);
+        std::string error;
+        if (!putinplace(file, error)) {
+            throw EIndexAbort(std::string(imsg::kDeleteDbFailed) + " " + file + ": " + error,
+                              false);
+        }
         return finish();
     } catch (const EIndexAbort& e) {
         if (!e.cancel()) {
             fstatus.addlog(file, e.what());
         }
-        return abort();
+        return abort(file);
     } catch (const std::exception& e) {
         fstatus.addlog(file, e.what());
-        return abort();
+        return abort(file);
     }
 }
 
+// The run works on a copy beside the index (a new file for a full build): readers see the old
+// index until the new one is complete, and a run killed on the way leaves the old one as it was.
+// The next run removes what a killed one left.
 void TIndexerstellung::prepare(const std::string& file) {
     fgrid.db_done();
-    if (ffull) {
-        if (fileExists(file) && std::remove(file.c_str()) != 0) {
-            throw EIndexAbort(std::string(imsg::kDeleteDbFailed) + " " + file, false);
-        }
-        if (!createMediaIndexFile(fgrid, file)) {
-            throw EIndexAbort(std::string(imsg::kCreateDbFailed) + " " + file, false);
-        }
+    std::string error;
+    const std::string temp = dbTempFile(file);
+    if (!dbClaimTempFile(temp, error)) {
+        throw EIndexAbort(std::string(imsg::kCreateDbFailed) + " " + file, false);
     }
-    if (!fgrid.db_init(fordner, Rdnamen{fname}, konfig().indexmemmode)) {
+    ftemp = temp;
+    std::error_code ec;
+    const bool made = ffull ? createMediaIndexFile(fgrid, ftemp) : fs::copy_file(file, ftemp, ec);
+    if (!made) {
+        throw EIndexAbort(std::string(imsg::kCreateDbFailed) + " " + file, false);
+    }
+    if (!fgrid.db_init(extractFilePath(ftemp), Rdnamen{fname}, konfig().indexmemmode)) {
         throw EIndexAbort(std::string(imsg::kDbInitFailedBuild), false);
+    }
+    fattached = true;
+}
+
+// The new index takes the old one's place; false with the reason in `error`.
+bool TIndexerstellung::putinplace(const std::string& file, std::string& error) {
+    fgrid.db_done();
+    const bool attached = std::exchange(fattached, false);
+    const bool replaced = attached && replaceFile(ftemp, file, &error);
+    discardtemp();
+    return replaced;
+}
+
+void TIndexerstellung::discardtemp() {
+    if (!ftemp.empty()) {
+        dbReleaseTempFile(ftemp);
+        ftemp.clear();
     }
 }
 
@@ -228,8 +263,15 @@ bool TIndexerstellung::finish() {
     return true;
 }
 
-bool TIndexerstellung::abort() {
+bool TIndexerstellung::abort(const std::string& file) {
     fgrid.db_done();
+    // Rows written before the cancel or the error stay: the index as far as it got replaces
+    // the old one.
+    std::string error;
+    if (fattached && !putinplace(file, error)) {
+        fstatus.addlog(file, std::string(imsg::kDeleteDbFailed) + " " + file + ": " + error);
+    }
+    discardtemp();
     speicherfreigabe();
     fstatus.setcaption(std::string(imsg::kCaptionCancelled));
     fstatus.setaktion(std::string(imsg::kActionCancelled));

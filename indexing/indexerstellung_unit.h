@@ -48,6 +48,8 @@ class TIndexerstellung {
 
   private:
     void prepare(const std::string& file);
+    bool putinplace(const std::string& file, std::string& error);
+    void discardtemp();
     void phase1(const std::vector<std::string>& platzhalter, const PcbStatus& aktion);
     void checkrow(int64_t r, int64_t n, class TPathLookup* lookup,
                   const std::vector<std::string>& platzhalter, const PcbStatus& aktion);
@@ -55,7 +57,7 @@ class TIndexerstellung {
     void step(const std::string& action, int64_t k, int64_t n, const std::string& path);
     void addcuetracks(dbrowdata& row, const std::string& path);
     bool finish();
-    bool abort();
+    bool abort(const std::string& file);
     std::string buildsummary() const;
 
     TDbDynGrid& fgrid;
@@ -71,6 +73,9 @@ class TIndexerstellung {
     std::string fsummary;
     std::string fordner;
     std::string fname;
+    // The new index is built beside the old one and takes its place when the run ends.
+    std::string ftemp;
+    bool fattached = false;  // the table works on ftemp
 };
 
 enum class FileDateState { missing, unchanged, changed };

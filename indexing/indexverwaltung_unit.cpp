@@ -138,7 +138,7 @@ bool TIndexverwaltung::indexload(TDbDynGrid& grid, bool all) {
     if (names.empty()) {
         return false;
     }
-    if (!grid.db_init(ordner(), names, konfig().indexmemmode)) {
+    if (!grid.db_init(ordner(), names, konfig().indexmemmode, freadonly)) {
         dialogs().warning(imsg::kDbInitFailed);
         return false;
     }

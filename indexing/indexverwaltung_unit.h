@@ -89,6 +89,8 @@ class TIndexverwaltung {
     bool indexload(TDbDynGrid& grid, bool all);
     // Attaches the named index (the selection is set to it first).
     bool indexloadnamed(TDbDynGrid& grid, const std::string& name);
+    // Loads for reading only (see db_init): for callers that never write to the index.
+    void setReadOnly(bool readonly) { freadonly = readonly; }
     void setBeforeLoad(PcbBeforeIndexLoad hook) { fbeforeload = std::move(hook); }
     const TNameList& groups() const { return fgroups; }
     void addGroups(TDbDynGrid& grid);
@@ -112,6 +114,7 @@ class TIndexverwaltung {
     rindexanpassung fanpassung;
     PcbBeforeIndexLoad fbeforeload;
     bool fdialogopen = false;
+    bool freadonly = false;
 };
 
 // Root replacement of the run-time adjustment: keeps the path after its drive or share root.

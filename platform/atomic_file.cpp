@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -52,6 +53,16 @@ bool fillTemp(int fd, std::string_view bytes, mode_t mode) {
     return writeAll(fd, bytes) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
 }
 
+// The rename itself is only durable once the folder is flushed.
+void syncFolder(const std::string& file) {
+    std::string folder = file.substr(0, file.find_last_of('/') + 1);
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
@@ -73,6 +84,24 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     ::unlink(temp.c_str());
     errno = savedErrno;
     return fail(error, target);
+}
+
+bool replaceFile(const std::string& temp, const std::string& path, std::string* error) {
+    const std::string target = resolveTarget(path);
+    int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, temp);
+    bool ok = fchmod(fd, modeFor(target)) == 0 && fsync(fd) == 0;
+    int savedErrno = errno;
+    ::close(fd);
+    if (!ok) {
+        errno = savedErrno;
+        return fail(error, temp);
+    }
+    if (std::rename(temp.c_str(), target.c_str()) != 0)
+        return fail(error, target);
+    syncFolder(target);
+    return true;
 }
 
 bool readWholeFile(const std::string& path, std::string& bytes, std::string* error) {

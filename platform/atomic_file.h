@@ -12,6 +12,12 @@ namespace pk {
 // False with the system's text in `error` when anything fails; the original is then untouched.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error);
 
+// Puts the complete file `temp` (in the same file system) in the place of `path`: `temp` gets the
+// permission bits of the file it replaces, is flushed and renamed over it, then the folder is
+// flushed. A symbolic link is followed. False with the system's text in `error`; `path` is then
+// untouched.
+bool replaceFile(const std::string& temp, const std::string& path, std::string* error);
+
 // Reads a whole file. False with the system's text in `error` when it cannot be read.
 bool readWholeFile(const std::string& path, std::string& bytes, std::string* error);
 

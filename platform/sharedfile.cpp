@@ -147,4 +147,16 @@ bool SharedFile::size(uint64_t& bytes, FileError& error) const {
     return true;
 }
 
+bool SharedFile::truncate(uint64_t bytes, FileError& error) {
+    if (readonly_) {
+        error = {EBADF, systemErrorText(EBADF)};
+        return false;
+    }
+    if (::ftruncate(fd_, static_cast<off_t>(bytes)) != 0) {
+        error = lastFileError();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace pk

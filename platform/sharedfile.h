@@ -41,6 +41,8 @@ class SharedFile {
     bool readAt(uint64_t offset, void* buffer, size_t count, size_t& got, FileError& error) const;
     bool writeAt(uint64_t offset, const void* buffer, size_t count, FileError& error);
     bool size(uint64_t& bytes, FileError& error) const;
+    // Cuts the file to `bytes`.
+    bool truncate(uint64_t bytes, FileError& error);
 
   private:
     bool openLocked(const std::string& path, int flags, FileError& error);

@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes as a table file to the loader in every memory mode and reads all rows.
+// Feeds arbitrary bytes as a table file to the loader, for reading and in every memory mode for
+// writing, and reads all rows.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -54,6 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pk::ScriptedDialogs dialogs;
     pk::ScopedDialogs scope(dialogs);
     const std::string file = folder() + "fuzz.db";
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    {
+        pk::TDbDynGrid reader("fuzz");
+        if (reader.db_init(folder(), {"fuzz"}, pk::kMemModeHeader, true)) {
+            readAll(reader);
+        }
+    }
     for (uint8_t mode : {pk::kMemModeAll, pk::kMemModeHeader, pk::kMemModeNone}) {
         std::ofstream(file, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -65,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
     }
-    // A conversion leaves backups beside the file; keep the folder small.
+    // Conversions and cut-off ends leave backups beside the file; keep the folder small.
     for (const auto& entry : std::filesystem::directory_iterator(folder())) {
-        std::filesystem::remove(entry.path());
+        std::filesystem::remove_all(entry.path());
     }
     return 0;
 }

@@ -1,6 +1,8 @@
 // Conversion of revision A/B files and the table files of tests/data/db.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "_ShareIntern/units/db/dbdyngridimport_unit.h"
 #include "db_test_util.h"
 
@@ -14,7 +16,18 @@ std::string fixture(const std::string& name) {
     return readBytes(std::string(PK_TEST_DATA) + "/db/" + name);
 }
 
-class DbImport : public dbtest::DbTest {};
+class DbImport : public dbtest::DbTest {
+  protected:
+    // Names in the test folder, hidden ones included.
+    std::vector<std::string> folderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
 
 TEST_F(DbImport, RevisionBConvertsWithBackup) {
     writeBytes(dir.file("alt.db"), fixture("revb_small.db") +
@@ -61,28 +74,49 @@ TEST_F(DbImport, RevisionBConvertsWithBackup) {
         }
     }
     EXPECT_EQ(backups, 1);
+    EXPECT_EQ(folderNames().size(), 2u);  // the file and its backup, nothing left of the work
 }
 
-TEST_F(DbImport, BrokenOldRecordKeepsTheBackupAndReportsIt) {
-    writeBytes(dir.file("kaputt.db"), fixture("revb_small.db") +
-                                          "\xBF"
-                                          "12\xBF"
-                                          "0\xA1"
-                                          "zu kurz position\xA1\r");
-    bool convertible = false;
-    ASSERT_TRUE(pk::TDBdyngridimport::checkheaderrevision(dir.file("kaputt.db"), convertible));
-    EXPECT_TRUE(convertible);
-    EXPECT_TRUE(pk::TDBdyngridimport::create(dir.file("kaputt.db")));
-    ASSERT_FALSE(texts().empty());
-    EXPECT_EQ(texts().back().rfind(
-                  "TDBdyngridimport DoConvert(): Die Altdaten konnten nicht konvertiert werden, "
-                  "ein Backup der Daten wird in der Datei " +
-                      dir.file("kaputt.db.oldrevision"),
-                  0),
-              0u);
+// A conversion that fails (an old record it cannot read; a file whose revision byte was
+// damaged) leaves the file as it was, under its name, and nothing beside it.
+TEST_F(DbImport, FailedConversionLeavesTheFileAsItWas) {
+    std::string damaged = fixture("media_index.db");
+    damaged[15] = 'B';
+    const std::string cases[] = {fixture("revb_small.db") +
+                                     "\xBF"
+                                     "12\xBF"
+                                     "0\xA1"
+                                     "zu kurz position\xA1\r",
+                                 damaged};
+    for (const std::string& bytes : cases) {
+        dialogs.shown.clear();
+        writeBytes(dir.file("kaputt.db"), bytes);
+        EXPECT_FALSE(pk::TDBdyngridimport::create(dir.file("kaputt.db")));
+        EXPECT_EQ(texts(),
+                  (std::vector<std::string>{
+                      "TDBdyngridimport DoConvert(): Die Altdaten konnten nicht "
+                      "konvertiert werden, ein Backup der Daten wird in der Datei " +
+                          dir.file("kaputt.db") + " gehalten!",
+                      "Datenkonvertierung von " + dir.file("kaputt.db") + " fehlgeschlagen"}));
+        EXPECT_EQ(readBytes(dir.file("kaputt.db")), bytes);
+        EXPECT_EQ(folderNames(), std::vector<std::string>{"kaputt.db"});
+        TDbDynGrid grid("t");
+        EXPECT_FALSE(grid.db_init(dir.path(), {"kaputt"}));
+        EXPECT_EQ(readBytes(dir.file("kaputt.db")), bytes);
+    }
+}
+
+// Only a writer converts: a load for reading refuses the old file and leaves it alone.
+TEST_F(DbImport, LoadForReadingDoesNotConvert) {
+    writeBytes(dir.file("alt.db"), fixture("revb_small.db"));
     TDbDynGrid grid("t");
-    ASSERT_TRUE(grid.db_init(dir.path(), {"kaputt"}));
-    EXPECT_EQ(grid.getcell(0, 0), "Pop\tRock");  // rows before the broken one are kept
+    EXPECT_FALSE(grid.db_init(dir.path(), {"alt"}, pk::kMemModeHeader, true));
+    ASSERT_FALSE(texts().empty());
+    EXPECT_EQ(texts()[0],
+              "TDbDynGrid: db_addloadfromfile: Es werden nur Dateien ab Revision C unterstützt, "
+              "ältere Daten müsse für die Verwendung konvertiert werden!\n\rQuelle:t");
+    EXPECT_EQ(readBytes(dir.file("alt.db")), fixture("revb_small.db"));
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"alt.db"});
 }
 
 TEST_F(DbImport, RevisionDPassesTheCheckButNotTheLoad) {
@@ -121,11 +155,6 @@ TEST_F(DbImport, MalformedFilesAreRefusedWithTheirMessage) {
          "TDbDynGrid: db_addloadfromfile: Interner Fehler, Indexeinstellungsfehler" + src},
         {"huge_cc",
          "TDbDynGrid: db_addloadfromfile: Interner Fehler, Indexeinstellungsfehler" + src},
-        {"bad_position", "TDbDynGrid: db_addloadfromfile: Lesefehler(Pos) bei 1 (00000001)" + src},
-        {"bad_delete_flag",
-         "TDbDynGrid: db_addloadfromfile: Lesefehler(LoeschFlag) bei 1 (x)" + src},
-        {"record_without_terminator",
-         "TDbDynGrid: db_addloadfromfile: Lesefehler(Pos) bei 1 ()" + src},
     };
     for (const Case& c : cases) {
         dialogs.shown.clear();
@@ -135,6 +164,28 @@ TEST_F(DbImport, MalformedFilesAreRefusedWithTheirMessage) {
         ASSERT_GE(texts().size(), 2u) << c.file;
         EXPECT_EQ(texts()[0], c.message) << c.file;
         EXPECT_LE(grid.capacity(), 10000) << c.file;
+    }
+}
+
+// A record that cannot be read is skipped with its reason, and a writer cuts an unreadable end
+// off the file (the last record without fields is what an append cut off by a crash leaves).
+TEST_F(DbImport, UnreadableRecordsAreSkippedWithTheirReason) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"bad_position", "Lesefehler(Pos) bei 1 (00000001)"},
+        {"bad_delete_flag", "Lesefehler(LoeschFlag) bei 1 (x)"},
+        {"record_without_terminator", "Lesefehler(Ende) bei 1"},
+    };
+    for (const auto& [name, reason] : cases) {
+        dialogs.shown.clear();
+        const std::string file = dir.file(name + ".db");
+        writeBytes(file, fixture(name + ".db"));
+        TDbDynGrid grid("t");
+        ASSERT_TRUE(grid.db_init(dir.path(), {name})) << name;
+        EXPECT_FALSE(grid.db_checkrow(0)) << name;
+        ASSERT_FALSE(texts().empty()) << name;
+        EXPECT_EQ(texts()[0], "Warnung beim Laden von " + file +
+                                  ": 1 nicht lesbare Datensätze übersprungen!\n\r" + reason);
+        EXPECT_EQ(readBytes(file).size(), 1024u) << name;
     }
 }
 

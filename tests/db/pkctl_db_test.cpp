@@ -1,6 +1,7 @@
 // End to end: the built pkctl binary on a table file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "db_test_util.h"
@@ -46,6 +47,21 @@ TEST(PkctlDb, FailuresGiveNonZeroStatus) {
     EXPECT_NE(pkctl("db delete " + file + " 7").status, 0);
     EXPECT_NE(pkctl("db info " + dir.file("fehlt.db")).status, 0);
     EXPECT_NE(pkctl("db create " + dir.file("x.txt") + " --columns 1 --keep 1").status, 0);
+}
+
+// Reading commands never convert: a file whose revision byte reads "B" stays as it is, and a
+// writer's conversion that fails leaves it as it was, too.
+TEST(PkctlDb, FileOfAnOldRevisionThatCannotBeConvertedStaysAsItIs) {
+    dbtest::TempDir dir;
+    const std::string file = dir.file("alt.db");
+    std::string bytes = dbtest::readBytes(std::string(PK_TEST_DATA) + "/db/media_index.db");
+    bytes[15] = 'B';
+    dbtest::writeBytes(file, bytes);
+    EXPECT_NE(pkctl("db dump '" + file + "'").status, 0);
+    EXPECT_NE(pkctl("db info '" + file + "'").status, 0);
+    EXPECT_NE(pkctl("db add '" + file + "' a b c d").status, 0);
+    EXPECT_EQ(dbtest::readBytes(file), bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 }  // namespace

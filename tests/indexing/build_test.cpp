@@ -1,6 +1,11 @@
 // indexerstellung: full build, quick update, time-shift rule, CUE rows, cancel, summary.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 
@@ -178,6 +183,82 @@ TEST_F(Build, CancelDuringPhase2KeepsRowsWritten) {
     auto r = rows();
     EXPECT_GE(r.size(), 1u);
     EXPECT_LT(r.size(), 8u);
+}
+
+// Calls `at` at the given event processing of phase 2.
+struct InPhase2 : TStatusframeHost {
+    Tstatusframe* frame = nullptr;
+    int when = 1;
+    std::function<void()> at;
+    int calls = 0;
+    void processEvents() override {
+        if (frame && frame->caption() == "lese neue Dateien - Bitte warten" && ++calls == when) {
+            at();
+        }
+    }
+};
+
+std::string fileBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A build or update works beside the index: until it is complete, readers find the old index
+// as it was, then the new one whole.
+TEST_F(Build, TheOldIndexStaysAsItIsUntilTheNewOneIsComplete) {
+    ASSERT_TRUE(run(false));
+    const std::string file = ordner + "Test.db";
+    const std::pair<bool, std::string> runs[] = {{false, "Sampler/platzhalter.flac"},
+                                                 {true, "Künstler/CD 2/titel.ogg"}};
+    for (const auto& [quick, vanished] : runs) {
+        const std::string before = fileBytes(file);
+        const size_t rowsBefore = rows().size();
+        std::filesystem::remove(music + vanished);  // one row fewer, one more:
+        put("indexing/ohne Tags.wav", music + "Neu/" + std::to_string(quick) + ".wav");
+        InPhase2 host;
+        Tstatusframe frame(&host);
+        host.frame = &frame;
+        bool unchanged = false;
+        size_t rowsSeen = 0;
+        host.at = [&] {
+            unchanged = fileBytes(file) == before;
+            rowsSeen = rows().size();
+        };
+        TIndexerstellung e(grid, frame, scanner, verzliste);
+        readFolderIntoList(scanner, &e.dateien(), music, true, true, true, true, false);
+        ASSERT_TRUE(e.indexerstellung(ordner, "Test", quick, defaultPlatzhalter(), {})) << quick;
+        EXPECT_TRUE(unchanged) << quick;
+        EXPECT_EQ(rowsSeen, rowsBefore) << quick;
+        EXPECT_EQ(rows().size(), rowsBefore) << quick;
+        EXPECT_FALSE(std::filesystem::exists(ordner + ".pktmp")) << quick;
+    }
+}
+
+// A build killed on the way leaves the old index; the next one clears away what it left.
+TEST_F(Build, KilledBuildLeavesTheOldIndex) {
+    ASSERT_TRUE(run(false));
+    const auto before = rows();
+    put("indexing/ohne Tags.wav", music + "Neu/neu.wav");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        InPhase2 host;
+        Tstatusframe frame(&host, [n = 0.0]() mutable { return n += 1.0; });
+        host.frame = &frame;
+        host.when = 3;
+        host.at = [] { ::kill(::getpid(), SIGKILL); };
+        TIndexerstellung e(grid, frame, scanner, verzliste);
+        readFolderIntoList(scanner, &e.dateien(), music, true, true, true, true, false);
+        e.indexerstellung(ordner, "Test", false, defaultPlatzhalter(), {});
+        std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(std::filesystem::exists(ordner + ".pktmp/Test.db"));
+    ASSERT_TRUE(run(false));
+    EXPECT_EQ(rows().size(), before.size() + 1);
+    EXPECT_FALSE(std::filesystem::exists(ordner + ".pktmp"));
 }
 
 TEST_F(Build, UnreadableFileIsLoggedAndSkipped) {

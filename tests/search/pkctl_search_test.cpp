@@ -7,6 +7,7 @@
 
 #include "search_test_util.h"
 #include "tests/support/pkctl_run.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -69,6 +70,19 @@ TEST_F(PkctlSearch, HitsInGridOrderWithInformation) {
     EXPECT_EQ(hit["display"], "Grüße aus Köln");
     EXPECT_EQ(hit["info"], "OGG¿¿unbew.¿- -");
     EXPECT_EQ(hit["path"], data("ogg/Grüße aus Köln.ogg"));
+}
+
+// A search never converts: an index whose revision byte reads "B" stays as it is, under its
+// name and in the list.
+TEST_F(PkctlSearch, IndexOfAnOldRevisionStaysInPlace) {
+    const std::string file = dir.path() + "index/Zweite.db";
+    std::string bytes = pk::test::readBytes(file);
+    bytes[15] = 'B';
+    pk::test::writeBytes(file, bytes);
+    EXPECT_NE(pkctl(run("search --index Zweite beatles")).status, 0);
+    EXPECT_EQ(pk::test::readBytes(file), bytes);
+    EXPECT_EQ(pkctl(run("index list")).out, "Musik\nZweite\n");
+    EXPECT_EQ(pkctl(run("search --index Musik beatles")).status, 0);
 }
 
 TEST_F(PkctlSearch, SourcesFiltersAndAllIndexes) {

@@ -74,6 +74,12 @@ inline constexpr std::string_view kReadOnly =
 inline constexpr std::string_view kCountMismatch =
     "Warnung beim Laden von %s: Datenanzahl stimmt nicht! (ist/sol) %d %d";
 inline constexpr std::string_view kCountFixed = "Fehler wurde korrigiert!";
+inline constexpr std::string_view kSkipped =
+    "Warnung beim Laden von %s: %d nicht lesbare Datensätze übersprungen!";
+inline constexpr std::string_view kTornCut =
+    "Das nicht lesbare Ende von %s wurde ab Byte %d abgeschnitten. Die Datei vor dem Abschneiden "
+    "liegt in %s.";
+inline constexpr std::string_view kBackupFailed = "Sicherungskopie von %s nicht möglich: %s";
 
 // Header and record checks.
 inline constexpr std::string_view kHeaderSize = "Header Ungültig (Size)";
@@ -95,6 +101,8 @@ inline constexpr std::string_view kSettingsError = "Interner Fehler, Indexeinste
 inline constexpr std::string_view kDsNumber = "dsverarbeiten() mit dsnr %d nicht aufrufbar!";
 inline constexpr std::string_view kReadPos = "Lesefehler(Pos) bei %d (%s)";
 inline constexpr std::string_view kReadDelFlag = "Lesefehler(LoeschFlag) bei %d (%s)";
+// The last record lacks fields: the file was cut off inside it.
+inline constexpr std::string_view kReadEnd = "Lesefehler(Ende) bei %d";
 
 // Table operations.
 inline constexpr std::string_view kPathMissing = "Pfad %s existiert nicht!";

@@ -68,7 +68,8 @@ bool TDbDynGrid::db_createfile(const std::string& datei, int64_t cc,
     return dbf_createfile(datei, cc, indexeinst, ctype, cparameter);
 }
 
-bool TDbDynGrid::db_init(const std::string& pfad, const Rdnamen& dnamen, uint8_t memorymode) {
+bool TDbDynGrid::db_init(const std::string& pfad, const Rdnamen& dnamen, uint8_t memorymode,
+                         bool readonly) {
     if (pfad.empty() || dnamen.empty() || dnamen.size() > 0xFFFF) {
         return false;
     }
@@ -85,6 +86,7 @@ bool TDbDynGrid::db_init(const std::string& pfad, const Rdnamen& dnamen, uint8_t
     }
     TExtCriticalSectionLock lock(fcs_Base);
     fdbmemorymode = memorymode;
+    freadonlyopen = readonly;
     fdbpfad = folder;
     fdbnamen.clear();
     for (const std::string& name : dnamen) {
@@ -105,7 +107,8 @@ bool TDbDynGrid::loadFiles(const std::string& folder) {
             return false;
         }
         try {
-            if (convertible) {
+            // Only a writer converts: the load of an old file for reading is refused.
+            if (convertible && !freadonlyopen) {
                 convertOldRevision(i);
             }
             loadOneFile(i, firstColCount);

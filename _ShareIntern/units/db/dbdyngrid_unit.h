@@ -39,8 +39,9 @@ class TDbDynGrid : public TDbDynGridFileHandler {
     bool db_createfile(const std::string& datei, int64_t cc, const Rindexeinstellungen& indexeinst,
                        const std::string& ctype = {},
                        const std::vector<std::string>* cparameter = nullptr);
+    // `readonly`: the files are only read (opened read-only, neither converted nor repaired).
     bool db_init(const std::string& pfad, const Rdnamen& dnamen,
-                 uint8_t memorymode = kMemModeHeader);
+                 uint8_t memorymode = kMemModeHeader, bool readonly = false);
     int64_t db_getmode() const { return fdbmode; }
 
     // Rows.

@@ -123,7 +123,9 @@ bool TDbDynGridFileHandler::dbf_getopenfile(const std::string& datei, SharedFile
     }
     if (!entry->isopen) {
         FileError error;
-        if (!entry->f.openShared(datei, error)) {
+        bool opened =
+            freadonlyopen ? entry->f.openReadOnly(datei, error) : entry->f.openShared(datei, error);
+        if (!opened) {
             dialogs().warning(fileErrorText(dbmsg::kOpenError, datei, error));
             return false;
         }

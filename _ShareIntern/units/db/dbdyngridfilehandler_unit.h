@@ -59,7 +59,8 @@ class TDbDynGridFileHandler : public TDbDynGridBase {
     bool dbf_fileupdate(int64_t row);
 
     struct LoadState;
-    void dsverarbeiten(LoadState& st, int64_t dsnr, std::string_view content, int64_t offset,
+    // False when the record cannot be read (it is skipped).
+    bool dsverarbeiten(LoadState& st, int64_t dsnr, std::string_view content, int64_t offset,
                        uint64_t length);
 
     Rindexeinstellungen Fdbindexeinstellungen;
@@ -67,7 +68,8 @@ class TDbDynGridFileHandler : public TDbDynGridBase {
     std::string Fdbdsbuf;
     std::string Fdbcontenttype;
     std::vector<std::string> Fdbcontentparameter;
-    size_t ffirstfreeslot = 0;  // entries before it are all reused
+    size_t ffirstfreeslot = 0;   // entries before it are all reused
+    bool freadonlyopen = false;  // attached for reading only (db_init)
 
   private:
     void loadFile(LoadState& st, SharedFile& file);
@@ -78,11 +80,16 @@ class TDbDynGridFileHandler : public TDbDynGridBase {
     void enterBlock(LoadState& st, TDbBlockReader& reader, TDbBlockReader::RBlock& next);
     bool finishBlock(LoadState& st);
     void loadSegment(LoadState& st, int64_t offset, uint64_t length, std::string_view content);
+    static bool carryIfShort(LoadState& st, int64_t offset, uint64_t length,
+                             std::string_view content);
     void loadHeader(LoadState& st, std::string_view content);
+    void finishLoad(LoadState& st, SharedFile& file, bool readonly);
+    void cutTornTail(LoadState& st, SharedFile& file);
     void checkRecordCount(LoadState& st, SharedFile& file);
-    void processRecord(LoadState& st, std::string_view content, const RDbRecordScan& scan,
+    bool processRecord(LoadState& st, std::string_view content, const RDbRecordScan& scan,
                        int64_t offset, uint64_t length);
-    void readRecordHead(LoadState& st, std::string_view head, int64_t& position, int64_t& flag);
+    bool readRecordHead(LoadState& st, std::string_view head, int64_t& position, int64_t& flag);
+    bool skipRecord(LoadState& st, std::string reason);
     void storeLiveRecord(LoadState& st, std::string_view content, const RDbRecordScan& scan,
                          const RDbRowInf& inf);
     void storeField(LoadState& st, TDbCellColumn& column, size_t row, std::string_view field,

@@ -1,14 +1,13 @@
 #include "_ShareIntern/units/db/dbdyngridimport_unit.h"
 
-#include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 
 #include "_ShareIntern/units/db/db_messages.h"
 #include "_ShareIntern/units/db/dbdyngrid_unit.h"
 #include "_ShareIntern/units/db/dbimportparse.h"
+#include "_ShareIntern/units/db/dbsidefiles.h"
+#include "platform/atomic_file.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/sharedfile.h"
@@ -29,16 +28,16 @@ void warnConvert(std::string_view pattern, const std::string& arg) {
     dialogs().warning(std::string(dbmsg::kDoConvert) + dbFormat(pattern, {arg}));
 }
 
-// One conversion run: reads the backup line by line and fills the new file.
+// One conversion run: reads the old file line by line and fills the new one.
 class TDbImportRun {
   public:
-    TDbImportRun(std::string datei, std::string backup)
-        : datei_(std::move(datei)), backup_(std::move(backup)), table_("Importer") {}
+    TDbImportRun(std::string datei, std::string source)
+        : datei_(std::move(datei)), source_(std::move(source)), table_("Importer") {}
 
     void run() {
         SharedFile file;
         FileError error;
-        if (!file.openReadOnly(backup_, error)) {
+        if (!file.openReadOnly(source_, error)) {
             throw EDbError(error.text);
         }
         auto buffer = std::make_unique_for_overwrite<char[]>(dbformat::kChunkSize);
@@ -113,7 +112,7 @@ class TDbImportRun {
     }
 
     std::string datei_;
-    std::string backup_;
+    std::string source_;
     TDbDynGrid table_;
     std::string pending_;
     bool headerSeen_ = false;
@@ -152,48 +151,68 @@ bool TDBdyngridimport::checkheaderrevision(const std::string& datei, bool& istko
 }
 
 std::string TDBdyngridimport::backupname(const std::string& datei) {
-    auto now = std::chrono::system_clock::now();
-    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
-        1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char stamp[64];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d%03d", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                  static_cast<int>(millis));
-    return datei + ".oldrevision" + stamp;
+    return dbBackupName(datei, ".oldrevision");
 }
 
+namespace {
+
+// The converted file `temp` takes the old file's place; the old one stays as the backup.
+bool replaceConverted(const std::string& datei, const std::string& temp) {
+    std::string backup = TDBdyngridimport::backupname(datei);
+    std::error_code ec;
+    std::filesystem::create_hard_link(datei, backup, ec);
+    if (ec && !std::filesystem::copy_file(datei, backup, ec)) {
+        warnConvert(dbmsg::kNotRenamed, datei);
+        return false;
+    }
+    std::string error;
+    if (!replaceFile(temp, datei, &error)) {
+        std::filesystem::remove(backup, ec);
+        warnConvert(dbmsg::kNotRenamed, datei);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The new file is written beside the old one and replaces it only when complete, so a failed
+// conversion leaves the old file as it was.
 bool TDBdyngridimport::create(const std::string& datei) {
     if (!exists(datei)) {
         warnConvert(dbmsg::kNotExists, datei);
         dialogs().warning(dbFormat(dbmsg::kConvertFailed, {datei}));
         return false;
     }
-    std::string backup = backupname(datei);
-    std::error_code ec;
-    std::filesystem::rename(datei, backup, ec);
-    if (ec) {
-        warnConvert(dbmsg::kNotRenamed, datei);
+    const std::string temp = dbTempFile(datei);
+    std::string error;
+    if (!dbClaimTempFile(temp, error)) {
         dialogs().warning(dbFormat(dbmsg::kConvertFailed, {datei}));
         return false;
     }
     if (gProgress != nullptr) {
         gProgress->open(dbmsg::kProgressCaption);
     }
-    TDbImportRun run(datei, backup);
-    try {
-        run.run();
-    } catch (const std::exception&) {
-        warnConvert(dbmsg::kConvertKept, backup);
+    bool converted = false;
+    {
+        TDbImportRun run(temp, datei);
+        try {
+            run.run();
+            converted = true;
+        } catch (const std::exception&) {
+            warnConvert(dbmsg::kConvertKept, datei);
+        }
+        run.done();
     }
-    run.done();
     if (gProgress != nullptr) {
         gProgress->close();
     }
-    return true;
+    converted = converted && replaceConverted(datei, temp);
+    dbReleaseTempFile(temp);
+    if (!converted) {
+        dialogs().warning(dbFormat(dbmsg::kConvertFailed, {datei}));
+    }
+    return converted;
 }
 
 }  // namespace pk

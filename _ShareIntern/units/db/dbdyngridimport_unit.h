@@ -1,6 +1,7 @@
 #pragma once
-// Converts table files of the older line-oriented revisions A and B in place into revision C,
-// keeping the old file as a backup.
+// Converts table files of the older line-oriented revisions A and B into revision C. The new
+// file is written beside the old one and takes its name only when complete; the old file stays
+// as a backup.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ class TDBdyngridimport {
     // True when the file has a valid magic and a revision letter; `istkonvertierbaredatei`
     // tells whether it is of revision A or B.
     static bool checkheaderrevision(const std::string& datei, bool& istkonvertierbaredatei);
-    // Converts the file; false (after a message) when it could not even be moved aside.
+    // Converts the file; false (after a message) when that failed: the file is then as it was.
     static bool create(const std::string& datei);
     // Backup name: file + ".oldrevision" + "yyyymmddhhnnsszzz" (local time).
     static std::string backupname(const std::string& datei);

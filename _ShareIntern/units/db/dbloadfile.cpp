@@ -7,6 +7,7 @@
 
 #include "_ShareIntern/units/db/db_messages.h"
 #include "_ShareIntern/units/db/dbloadstate.h"
+#include "_ShareIntern/units/db/dbsidefiles.h"
 #include "platform/dialogs.h"
 #include "platform/textrules.h"
 
@@ -18,6 +19,8 @@ namespace {
 
 // A minimal record: position (10), TAB, flag, 0x05, the 0x02 in front.
 constexpr uint64_t kMinRecordSpan = 14;
+// The copy of a file whose torn last record was cut off.
+constexpr std::string_view kTornBackupSuffix = ".backup";
 
 // Appends the bytes a segment keeps: all of the header's, only the non-zero ones of a record,
 // never more than the record buffer holds.
@@ -70,12 +73,12 @@ bool TDbDynGridFileHandler::dbf_addloadfile(size_t i) {
                           dbFormat(dbmsg::kOpenError, {st.datei}));
         return false;
     }
-    if (readonly) {
+    if (readonly && !freadonlyopen) {
         dialogs().warning(dbFormat(dbmsg::kReadOnly, {st.datei}));
     }
     try {
         loadFile(st, *file);
-        checkRecordCount(st, *file);
+        finishLoad(st, *file, readonly);
     } catch (const ECcMismatch&) {
         throw;
     } catch (const EDbError& e) {
@@ -104,6 +107,7 @@ void TDbDynGridFileHandler::loadFile(LoadState& st, SharedFile& file) {
         enterBlock(st, reader, next);
         splitSegments(st);
     }
+    st.atEnd = true;
     segmentEnded(st, st.fill);  // the last segment ends with the file
     finishBlock(st);
     st.block = {};
@@ -207,9 +211,28 @@ bool TDbDynGridFileHandler::finishBlock(LoadState& st) {
     return !stays && st.block.bytes.use_count() == 1;
 }
 
+// A segment too short to be read by itself carries over into the next one; true when it does.
+bool TDbDynGridFileHandler::carryIfShort(LoadState& st, int64_t offset, uint64_t length,
+                                         std::string_view content) {
+    if (content.size() >= (st.headerSeen ? 16u : 2u)) {
+        return false;
+    }
+    if (content.data() != st.carry.data()) {
+        st.carry.assign(content);
+    }
+    st.carrying = true;
+    st.carryOffset = offset;
+    st.carryLength = length;
+    return true;
+}
+
 void TDbDynGridFileHandler::loadSegment(LoadState& st, int64_t offset, uint64_t length,
                                         std::string_view content) {
-    if (st.carrying && st.carryLength > 0) {
+    const int64_t ownOffset = offset;
+    const uint64_t ownLength = length;
+    const std::string_view own = content;
+    const bool joined = st.carrying && st.carryLength > 0;
+    if (joined) {
         // The carried bytes and this segment form one record; its span includes the 0x02.
         appendContent(st.carry, content, !st.headerSeen);
         content = st.carry;
@@ -217,21 +240,20 @@ void TDbDynGridFileHandler::loadSegment(LoadState& st, int64_t offset, uint64_t 
         length += st.carryLength + 1;
         st.inBlock = false;
     }
-    size_t needed = st.headerSeen ? 16 : 2;
-    if (content.size() < needed) {
-        if (content.data() != st.carry.data()) {
-            st.carry.assign(content);
-        }
-        st.carrying = true;
-        st.carryOffset = offset;
-        st.carryLength = length;
+    if (carryIfShort(st, offset, length, content)) {
         return;
     }
     st.carrying = false;
     if (!st.headerSeen) {
         loadHeader(st, content);
-    } else {
-        dsverarbeiten(st, st.records + 1, content, offset, length);
+        st.goodEnd = offset + static_cast<int64_t>(length);
+    } else if (!dsverarbeiten(st, st.records + 1, content, offset, length) && joined) {
+        // The carried bytes were what a stray 0x02 cut off a damaged record: this segment may
+        // be a whole record of its own.
+        if (carryIfShort(st, ownOffset, ownLength, own)) {
+            return;
+        }
+        dsverarbeiten(st, st.records + 1, own, ownOffset, ownLength);
     }
     st.carry.clear();
 }
@@ -262,11 +284,42 @@ void TDbDynGridFileHandler::loadHeader(LoadState& st, std::string_view content) 
     st.ends.assign(header.settings.size() + 1, 0);
 }
 
-void TDbDynGridFileHandler::checkRecordCount(LoadState& st, SharedFile& file) {
+void TDbDynGridFileHandler::finishLoad(LoadState& st, SharedFile& file, bool readonly) {
     if (!st.headerSeen) {
         dbParseHeader({});  // raises the header's size error
     }
-    if (st.records == st.dc) {
+    if (st.carrying && st.carryLength > 0) {
+        skipRecord(st, dbFormat(dbmsg::kReadEnd, {std::to_string(st.records + 1)}));
+    }
+    if (st.skipped > 0) {
+        dialogs().warning(dbFormat(dbmsg::kSkipped, {st.datei, std::to_string(st.skipped)}) +
+                          std::string(kMsgBreak) + st.skipReason);
+    }
+    if (st.goodEnd < static_cast<int64_t>(st.fileSize) && !readonly) {
+        cutTornTail(st, file);
+    }
+    checkRecordCount(st, file);
+}
+
+// A record cut off in its first bytes would swallow the next record appended behind it, so a
+// writer cuts the file back to the end of its last readable record, keeping a copy of the file
+// as it was.
+void TDbDynGridFileHandler::cutTornTail(LoadState& st, SharedFile& file) {
+    std::string error;
+    std::string backup = dbBackupCopy(st.datei, kTornBackupSuffix, error);
+    if (backup.empty()) {
+        throw EDbError(dbFormat(dbmsg::kBackupFailed, {st.datei, error}));
+    }
+    FileError cut;
+    if (!file.truncate(static_cast<uint64_t>(st.goodEnd), cut)) {
+        throw EDbError(cut.text);
+    }
+    dialogs().warning(dbFormat(dbmsg::kTornCut, {st.datei, std::to_string(st.goodEnd), backup}));
+}
+
+void TDbDynGridFileHandler::checkRecordCount(LoadState& st, SharedFile& file) {
+    // A reader leaves the repair to the next writer.
+    if (st.records == st.dc || freadonlyopen) {
         return;
     }
     std::string count = dbNumber10(st.records);

@@ -41,48 +41,66 @@ size_t endOf(uint32_t entry) {
 
 }  // namespace
 
-void TDbDynGridFileHandler::dsverarbeiten(LoadState& st, int64_t dsnr, std::string_view content,
+bool TDbDynGridFileHandler::dsverarbeiten(LoadState& st, int64_t dsnr, std::string_view content,
                                           int64_t offset, uint64_t length) {
     if (dsnr <= 0) {
         throw EDbError(dbFormat(dbmsg::kDsNumber, {std::to_string(dsnr)}));
     }
     RDbRecordScan scan;
     dbScanRecord(content, st.ends.data(), st.ends.size(), scan);
-    processRecord(st, content, scan, offset, length);
+    return processRecord(st, content, scan, offset, length);
 }
 
-void TDbDynGridFileHandler::processRecord(LoadState& st, std::string_view content,
+bool TDbDynGridFileHandler::processRecord(LoadState& st, std::string_view content,
                                           const RDbRecordScan& scan, int64_t offset,
                                           uint64_t length) {
+    // The file ends inside its last record: it lacks fields.
+    if (st.atEnd && scan.fields <= fdaten.size()) {
+        return skipRecord(st, dbFormat(dbmsg::kReadEnd, {std::to_string(st.records + 1)}));
+    }
     std::string_view head = scan.fields > 0 ? content.substr(0, endOf(st.ends[0])) : "";
     int64_t position = 0;
     int64_t flag = 0;
-    readRecordHead(st, head, position, flag);
+    if (!readRecordHead(st, head, position, flag)) {
+        return false;
+    }
     ++st.records;
+    st.goodEnd = offset + static_cast<int64_t>(length);
     auto file = static_cast<uint16_t>(st.fileIndex);
     if (flag != 0) {
         addFreeSlot({offset, saturatedLength(length), file, false});
-        return;
+        return true;
     }
     storeLiveRecord(st, content, scan, {offset, position, saturatedLength(length), file, ri_N});
+    return true;
 }
 
-void TDbDynGridFileHandler::readRecordHead(LoadState& st, std::string_view head, int64_t& position,
+bool TDbDynGridFileHandler::readRecordHead(LoadState& st, std::string_view head, int64_t& position,
                                            int64_t& flag) {
     dbnamenrecord& names = fdbnamen[st.fileIndex];
     if (readUsualHead(head, position, flag)) {
         names.maxrec = std::max(names.maxrec, position);
-        return;
+        return true;
     }
     std::string dsnr = std::to_string(st.records + 1);
     RDbRecordHead parts = dbSplitRecordHead(head);
     if (parts.position.size() != kNumberWidth || !dbParseInt(parts.position, position)) {
-        throw EDbError(dbFormat(dbmsg::kReadPos, {dsnr, cp1252ToUtf8(parts.position)}));
+        return skipRecord(st, dbFormat(dbmsg::kReadPos, {dsnr, cp1252ToUtf8(parts.position)}));
+    }
+    if (parts.flag.size() != 1 || !dbParseInt(parts.flag, flag)) {
+        return skipRecord(st, dbFormat(dbmsg::kReadDelFlag, {dsnr, cp1252ToUtf8(parts.flag)}));
     }
     names.maxrec = std::max(names.maxrec, position);
-    if (parts.flag.size() != 1 || !dbParseInt(parts.flag, flag)) {
-        throw EDbError(dbFormat(dbmsg::kReadDelFlag, {dsnr, cp1252ToUtf8(parts.flag)}));
+    return true;
+}
+
+// A record that cannot be read is left out, reported once the file is loaded; loading goes on
+// at the next record mark.
+bool TDbDynGridFileHandler::skipRecord(LoadState& st, std::string reason) {
+    if (st.skipped++ == 0) {
+        st.skipReason = std::move(reason);
     }
+    return false;
 }
 
 void TDbDynGridFileHandler::storeLiveRecord(LoadState& st, std::string_view content,

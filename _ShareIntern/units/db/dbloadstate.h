@@ -24,6 +24,11 @@ struct TDbDynGridFileHandler::LoadState {
     int64_t carryOffset = 0;
     uint64_t carryLength = 0;
     std::string carry;
+    // What could not be read is skipped; a writer cuts off what follows the last whole record.
+    bool atEnd = false;      // the segment at hand ends with the file
+    int64_t goodEnd = 0;     // file position after the header or record read last
+    int64_t skipped = 0;     // segments that could not be read
+    std::string skipReason;  // why the first of them could not
 
     // The file is read block by block; cells reference the bytes of a block in place.
     TDbSharedBlock block;
