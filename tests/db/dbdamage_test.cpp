@@ -1,7 +1,10 @@
 // A real media index damaged the way crashes and disks damage files: cut off at any byte, or
 // one byte of its records changed. Loading keeps every intact row, and a writer adds its rows
 // behind the last whole record.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -24,6 +27,16 @@ struct RRecord {
     dbrowdata values;
 };
 
+// Gives the file these bytes without emptying it first: emptying and rewriting a file makes
+// the file system flush it on close, which would dominate thousands of runs.
+void overwrite(const std::string& file, std::string_view bytes) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << file;
+    ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(bytes.size())), 0);
+    ::close(fd);
+}
+
 Rows readable(TDbDynGrid& grid) {
     Rows rows;
     for (int64_t r = 0; r < grid.rowcount(); ++r) {
@@ -38,6 +51,10 @@ Rows readable(TDbDynGrid& grid) {
 class DbDamage : public dbtest::DbTest {
   protected:
     void SetUp() override {
+        // Thousands of small loads in a row: freed memory stays with the process, so a load
+        // does not fault in the pages of its 10,000-row capacity again.
+        mallopt(M_MMAP_THRESHOLD, 64 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
         original = dbtest::readBytes(std::string(PK_TEST_DATA) + "/db/media_index.db");
         dbtest::writeBytes(dir.file("index.db"), original);
         TDbDynGrid grid("t");
@@ -86,7 +103,7 @@ class DbDamage : public dbtest::DbTest {
 
 TEST_F(DbDamage, FileCutAtAnyByteKeepsItsWholeRecordsAndTakesNewRowsBehindThem) {
     for (size_t cut = pk::dbformat::kHeaderSize; cut <= original.size(); ++cut) {
-        dbtest::writeBytes(dir.file("cut.db"), original.substr(0, cut));
+        overwrite(dir.file("cut.db"), std::string_view(original).substr(0, cut));
         Rows expected = rowsOf([cut](const RRecord& r) { return r.fieldsEnd <= cut; });
         {
             TDbDynGrid grid("t");
@@ -138,18 +155,18 @@ TEST_F(DbDamage, WriterCutsATornRecordOffAfterACopyAndAWarning) {
 }
 
 // Every byte of the records changed to what damage most often leaves there: a stray record
-// mark, field end or zero, a digit or letter off by one bit.
+// mark, field end or zero, a digit or letter off by one bit, a high bit.
 TEST_F(DbDamage, OneChangedByteLosesAtMostTheRowItLiesIn) {
     const size_t area = original.find('\x02');
     for (size_t pos = area; pos < original.size(); ++pos) {
         const auto old = static_cast<unsigned char>(original[pos]);
-        for (unsigned char value : {0x00, 0x02, 0x05, old ^ 0x01}) {
+        for (unsigned char value : {0x00, 0x02, 0x05, old ^ 0x01, old ^ 0x80}) {
             if (value == old) {
                 continue;
             }
             std::string bytes = original;
             bytes[pos] = static_cast<char>(value);
-            dbtest::writeBytes(dir.file("flip.db"), bytes);
+            overwrite(dir.file("flip.db"), bytes);
             const Rows intact =
                 rowsOf([pos](const RRecord& r) { return pos < r.start || pos >= r.end; });
             TDbDynGrid grid("t");

@@ -19,7 +19,7 @@ namespace {
 
 // A minimal record: position (10), TAB, flag, 0x05, the 0x02 in front.
 constexpr uint64_t kMinRecordSpan = 14;
-// The copy of a file whose torn last record was cut off.
+// The copy of a file whose unreadable end was cut off.
 constexpr std::string_view kTornBackupSuffix = ".backup";
 
 // Appends the bytes a segment keeps: all of the header's, only the non-zero ones of a record,
