@@ -86,7 +86,7 @@ void writeIndexKonfig(const std::string& ordner, const std::string& name, const 
         ini.writeBool(s, verzKey(n, "Audio"), liste[i].bAudio);
         ini.writeBool(s, verzKey(n, "Video"), liste[i].bVideo);
     }
-    ini.save(indexkonfigdatei(ordner, name));
+    ini.save(indexkonfigdatei(ordner, name), nullptr, LinkHandling::replace);
 }
 
 bool deleteIndex(const std::string& ordner, const std::string& name) {
