@@ -63,10 +63,20 @@ bool readIndexKonfig(const std::string& ordner, const std::string& name, Rverzli
         if (entry.verz.empty()) {
             break;
         }
+        // A damaged folder (a NUL cuts the path the system sees) is refused as a whole: an
+        // update over the other folders alone would drop the rows of the missing ones.
+        if (hasControlCharacter(entry.verz)) {
+            dialogs().warning(dbFormat(imsg::kKonfigControlCharacter, {name, verzKey(n)}));
+            liste.clear();
+            return false;
+        }
         entry.bUnterverz = ini.readBool(s, verzKey(n, "Unterverz"), true);
         entry.bAudio = ini.readBool(s, verzKey(n, "Audio"), true);
         entry.bVideo = ini.readBool(s, verzKey(n, "Video"), true);
         entry.bUnterverz = oldNotation(entry.verz) || entry.bUnterverz;
+        if (entry.verz.empty()) {  // "!" alone names no folder
+            break;
+        }
         liste.push_back(entry);
     }
     return !liste.empty();

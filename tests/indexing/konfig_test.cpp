@@ -30,6 +30,25 @@ TEST(IndexKonfig, WriteReadAndOldNotation) {
     EXPECT_FALSE(readIndexKonfig(ordner, "fehlt", back));
 }
 
+TEST(IndexKonfig, FolderWithControlCharactersRefusesTheWholeConfiguration) {
+    TempDir tmp;
+    const std::string ordner = tmp.dir("index");
+    const std::string music = tmp.dir("Musik");
+    ScriptedDialogs d;
+    ScopedDialogs scope(d);
+    for (const std::string bad :
+         {music + std::string("\0x", 2), music + "\x1b[2J", music + "\x7f"}) {
+        touch(ordner + "X.ini", "[INDEXKONFIG]\nVerz1=/ok/\nVerz2=" + bad + "\n");
+        Rverzliste back{{"/alt/", true, true, true}};
+        EXPECT_FALSE(readIndexKonfig(ordner, "X", back));
+        EXPECT_TRUE(back.empty());
+        EXPECT_EQ(d.texts().back(),
+                  "Die Konfiguration des Index \"X\" ist ungültig: der Wert von \"Verz2\" enthält "
+                  "Steuerzeichen. Die gespeicherten Verzeichnisse werden nicht verwendet.");
+    }
+    EXPECT_EQ(d.shown.size(), 3u);
+}
+
 TEST(IndexKonfig, WritingReplacesTheWholeFile) {
     TempDir tmp;
     const std::string ordner = tmp.dir("index");
