@@ -1,5 +1,7 @@
 #include "cli/data_path.h"
 
+#include <cstdio>
+
 #include "platform/datapath.h"
 #include "platform/paths.h"
 #include "platform/product.h"
@@ -9,7 +11,13 @@ namespace pkctl {
 std::string resolveDataPath(const GlobalOptions& global) {
     if (!global.dataPath.empty())
         return pk::excludeTrailingDelim(global.dataPath);
-    return pk::resolveDataPath(pk::kProductWord, true);
+    std::string path = pk::resolveDataPath(pk::kProductWord, true);
+    if (path.empty()) {
+        std::fprintf(stderr,
+                     "Kein beschreibbarer Datenordner gefunden oder anlegbar; bitte mit "
+                     "--data-path einen angeben.\n");
+    }
+    return path;
 }
 
 }  // namespace pkctl

@@ -6,7 +6,7 @@
 
 namespace pkctl {
 
-// Empty when no data folder can be found or made (the reason was shown as a message).
+// Empty when no data folder can be found or made (said on standard error).
 std::string resolveDataPath(const GlobalOptions& global);
 
 }  // namespace pkctl

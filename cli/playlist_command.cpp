@@ -124,6 +124,12 @@ int runRemove(Session& s, const PlaylistArgs& a) {
     std::vector<int> rows = a.rows;
     std::sort(rows.rbegin(), rows.rend());
     for (int r : rows) {
+        if (!s.list().hasentry(r)) {
+            std::fprintf(stderr, "Zeile %d ist kein Eintrag der Playliste.\n", r);
+            return 1;
+        }
+    }
+    for (int r : rows) {
         s.list().removeentry(r);
     }
     return s.save() ? 0 : 1;

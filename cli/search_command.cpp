@@ -159,7 +159,11 @@ int runSearch(const GlobalOptions& global, const SearchArgs& a) {
     if (a.timing) {
         std::fprintf(stderr, "Index laden: %.1f ms\nSuche: %.1f ms\n", loadMs, walkMs);
     }
-    return r.ende == pk::Suchende::abgebrochen ? 1 : 0;
+    if (r.ende == pk::Suchende::abgebrochen) {
+        fail("Suche abgebrochen: die Frage nach dem Suchwert blieb ohne Antwort (--answer).");
+        return 1;
+    }
+    return 0;
 }
 
 int runAlbums(const GlobalOptions& global, const SearchArgs& a) {
