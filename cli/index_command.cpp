@@ -146,6 +146,9 @@ int runCreate(const GlobalOptions& global, const IndexArgs& a) {
             std::fprintf(stderr, "Verzeichnis \"%s\" existiert nicht.\n", folder.c_str());
             return 1;
         }
+        if (!pk::storableFolder(folder)) {
+            return 1;
+        }
     }
     for (const std::string& folder : a.folders) {
         std::string verz = pk::includeTrailingDelim(std::filesystem::absolute(folder).string());

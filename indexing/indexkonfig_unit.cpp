@@ -52,6 +52,14 @@ std::vector<std::string>& platzhalterworte() {
     return words;
 }
 
+bool storableFolder(const std::string& folder) {
+    if (!hasControlCharacter(folder)) {
+        return true;
+    }
+    dialogs().warning(dbFormat(imsg::kFolderControlCharacter, {folder}));
+    return false;
+}
+
 bool readIndexKonfig(const std::string& ordner, const std::string& name, Rverzliste& liste) {
     liste.clear();
     IniFile ini;
@@ -179,6 +187,9 @@ bool TIndexerstellen::addfolder(std::string folder, const PcbAskFileTypes& ask) 
     }
     if (fverzliste.contains(folder)) {
         dialogs().warning(imsg::kPathAlreadyAdded);
+        return false;
+    }
+    if (!storableFolder(folder)) {
         return false;
     }
     bool audio = true;

@@ -40,6 +40,7 @@ struct RFailure {
 TEST_F(PkctlFailures, EveryFailureSaysWhyOnStandardError) {
     // The index configuration is a folder: nothing can be read from or saved over it.
     fs::create_directories(dir.file("data/index/Kaputt.ini/x"));
+    fs::create_directories(dir.path() + "Tab\tOrdner");
     writeBytes(dir.file("data/index/Kaputt.db"), "");
     const RFailure cases[] = {
         {"no data folder",
@@ -54,6 +55,9 @@ TEST_F(PkctlFailures, EveryFailureSaysWhyOnStandardError) {
         {"index of a missing folder",
          std::string(PKCTL_PATH) + " " + dp() + "index create Neu " + q(dir.file("fehlt")),
          "existiert nicht"},
+        {"index of a folder with a tab in its name",
+         std::string(PKCTL_PATH) + " " + dp() + "index create Neu " + q(dir.path() + "Tab\tOrdner"),
+         "Steuerzeichen"},
         {"unreadable tag",
          std::string(PKCTL_PATH) + " tags show " +
              q(std::string(PK_TEST_DATA) + "/mp3/stream_99bytes.mp3"),

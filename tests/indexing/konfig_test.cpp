@@ -123,6 +123,16 @@ TEST_F(Dialog, PresetNameAddFolderRefreshAndRefusals) {
     EXPECT_EQ(d.texts().back(), "Es wurden keine Verzeichnisliste gewählt!");
 }
 
+TEST_F(Dialog, FolderWithAControlCharacterIsNotAdded) {
+    const std::string folder = tmp.dir("Musik\tTab");
+    dlg.open(false, "X");
+    EXPECT_FALSE(dlg.addfolder(folder, {}));
+    EXPECT_TRUE(verzliste.get().empty());
+    EXPECT_EQ(d.texts().back(), "Das Verzeichnis \"" + folder +
+                                    "\" enthält Steuerzeichen im Namen und kann nicht in der "
+                                    "Konfiguration des Index gespeichert werden.");
+}
+
 TEST_F(Dialog, RunWritesKonfigBuildsAndReusesSavedFolders) {
     dlg.open(false, "Mein Index");
     dlg.addfolder(tmp.dir("Musik"), {});
