@@ -10,11 +10,13 @@
 
 #include "cli/data_path.h"
 #include "indexing/indexerstellung_unit.h"
+#include "indexing/indexing_messages.h"
 #include "indexing/indexkonfig_unit.h"
 #include "indexing/indexverwaltung_dialog.h"
 #include "indexing/indexverwaltung_unit.h"
 #include "indexing/mediaindex_unit.h"
 #include "media/filetype_unit.h"
+#include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/textrules.h"
 #include "settings/konfig.h"
@@ -139,6 +141,16 @@ int runCreate(const GlobalOptions& global, const IndexArgs& a) {
     s.dialog.unterverzeichnisse = !a.noSubdirs;
     const bool cue = !a.noCue && pk::konfig().cuedateienlesen;
     for (const std::string& folder : a.folders) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec)) {
+            std::fprintf(stderr, "Verzeichnis \"%s\" existiert nicht.\n", folder.c_str());
+            return 1;
+        }
+        if (!pk::storableFolder(folder)) {
+            return 1;
+        }
+    }
+    for (const std::string& folder : a.folders) {
         std::string verz = pk::includeTrailingDelim(std::filesystem::absolute(folder).string());
         if (s.verzliste.contains(verz)) {
             continue;
@@ -219,7 +231,12 @@ bool saveAdjustment(pk::TIndexverwaltung& v, const IndexArgs& a) {
         return false;
     }
     adj.webeinst = web;
-    return v.saveanpassung();
+    if (!v.saveanpassung()) {
+        pk::dialogs().warning(std::string(pk::imsg::kAdjustNotSaved) + std::string(pk::kMsgBreak) +
+                              std::string(pk::imsg::kAdjustIndexName) + " " + adj.indexname);
+        return false;
+    }
+    return true;
 }
 
 int runAdjust(const GlobalOptions& global, const IndexArgs& a) {
@@ -242,7 +259,10 @@ int runAdjust(const GlobalOptions& global, const IndexArgs& a) {
                 adj.webeinst.internetadresse.c_str());
     int rc = 0;
     for (std::string path : a.paths) {
-        rc = v.doindexanpassung(path, a.name) ? rc : 1;
+        if (!v.doindexanpassung(path, a.name)) {
+            std::fprintf(stderr, "Pfad nicht angepasst: \"%s\"\n", path.c_str());
+            rc = 1;
+        }
         std::printf("%s\n", path.c_str());
     }
     return rc;

@@ -90,7 +90,11 @@ int runMarkImport(const GlobalOptions& global, const MarkArgs& a, const CLI::App
     }
     std::printf("gefunden: %d\nnicht gefunden: %zu\nZeilen: %d\nmarkiert: %d\n", r.gefunden,
                 r.nichtgefundenliste.size(), r.zeilen, r.markiert);
-    if (a.report && pk::markberichtschreiben(r, pk::markberichtdatei(list.dataPath()))) {
+    if (a.report) {
+        // A failed write was warned about on standard error.
+        if (!pk::markberichtschreiben(r, pk::markberichtdatei(list.dataPath()))) {
+            return 1;
+        }
         std::printf("%s %s\n", pk::markmsg::kGespeichert.data(),
                     pk::markberichtdatei(list.dataPath()).c_str());
     }

@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kNoWindow = "Kein Fenster der Klasse '%s' gefunden.\n";
 constexpr const char* kNoFile = "Datei '%s' nicht gefunden.\n";
+constexpr const char* kNotPlaying = "Der Player '%s' spielt die Datei nicht (Status %d).\n";
 
 struct RPlayerOptions {
     std::string player = "1";
@@ -87,10 +88,13 @@ int play(const RPlayerOptions& o) {
                                                           : pk::kTargetPlayer2);
     pk::konfig().STANDARDPLAYER = false;
     p.protocol.playtitle({file, file, "", "", 0, 0, true, false});
-    return p.protocol.sendcommand(pk::TPlayerCommand::getstatus, p.protocol.findplayer(slot)) ==
-                   pk::kStatusPlaying
-               ? 0
-               : 1;
+    const int status =
+        p.protocol.sendcommand(pk::TPlayerCommand::getstatus, p.protocol.findplayer(slot));
+    if (status != pk::kStatusPlaying) {
+        std::fprintf(stderr, kNotPlaying, p.protocol.classname(slot).c_str(), status);
+        return 1;
+    }
+    return 0;
 }
 
 void printStatus(pk::TPlayerProtocol& protocol, const pk::winmsg::WindowHandle& w) {

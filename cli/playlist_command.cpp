@@ -108,7 +108,7 @@ int runShow(Session& s, const PlaylistArgs& a) {
 
 int runAdd(Session& s, const PlaylistArgs& a) {
     const int before = s.list().rowcount();
-    s.list().dropfiles(std::vector<std::string>(a.files));
+    const bool all = s.list().dropfiles(std::vector<std::string>(a.files));
     if (a.at >= 0 && a.at < before) {  // move the new rows up to the wanted place
         for (int n = s.list().rowcount() - before, i = 0; i < n; ++i) {
             for (int r = before + i; r > a.at + i; --r) {
@@ -116,12 +116,19 @@ int runAdd(Session& s, const PlaylistArgs& a) {
             }
         }
     }
-    return s.save() ? 0 : 1;
+    const bool saved = s.save();
+    return all && saved ? 0 : 1;
 }
 
 int runRemove(Session& s, const PlaylistArgs& a) {
     std::vector<int> rows = a.rows;
     std::sort(rows.rbegin(), rows.rend());
+    for (int r : rows) {
+        if (!s.list().hasentry(r)) {
+            std::fprintf(stderr, "Zeile %d ist kein Eintrag der Playliste.\n", r);
+            return 1;
+        }
+    }
     for (int r : rows) {
         s.list().removeentry(r);
     }

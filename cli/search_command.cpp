@@ -8,11 +8,14 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 
+#include "_ShareIntern/units/db/dbdyngrid_unit.h"
 #include "cli/data_path.h"
 #include "cli/search_options.h"
 #include "indexing/infobuilder_unit.h"
 #include "indexing/mediaindex_unit.h"
+#include "platform/encodings.h"
 #include "platform/terminal_dialogs.h"
 #include "search/albums/search_albums.h"
 #include "search/query/search_unit.h"
@@ -59,24 +62,76 @@ double msSince(std::chrono::steady_clock::time_point start) {
         .count();
 }
 
-void printHits(pk::TResultGrid& result, bool json) {
+std::string base64(std::string_view bytes) {
+    static constexpr char kDigits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        uint32_t group = static_cast<uint8_t>(bytes[i]) << 16;
+        group |= i + 1 < bytes.size() ? static_cast<uint8_t>(bytes[i + 1]) << 8 : 0;
+        group |= i + 2 < bytes.size() ? static_cast<uint8_t>(bytes[i + 2]) : 0;
+        for (size_t k = 0; k < 4; ++k) {
+            out += i + k <= bytes.size() ? kDigits[(group >> (18 - 6 * k)) & 63] : '=';
+        }
+    }
+    return out;
+}
+
+// A hit's display name and path as the index file holds them, where loading had to replace
+// bytes that are not UTF-8 (a file name in another encoding); empty where the text is exact.
+struct RStoredNames {
+    std::optional<std::string> display;
+    std::optional<std::string> path;
+    bool inexact() const { return display || path; }
+};
+
+RStoredNames storedNames(pk::TDbDynGrid& index, int64_t ref, const std::string& display,
+                         const std::string& path) {
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    RStoredNames names;
+    pk::dbrowdata stored;
+    if ((display.find(kReplacement) == std::string::npos &&
+         path.find(kReplacement) == std::string::npos) ||
+        !index.db_getrowstored(ref, stored) || stored.size() <= pk::kMiColPath) {
+        return names;
+    }
+    if (!pk::isValidUtf8(stored[pk::kMiColName]))
+        names.display = stored[pk::kMiColName];
+    if (!pk::isValidUtf8(stored[pk::kMiColPath]))
+        names.path = stored[pk::kMiColPath];
+    return names;
+}
+
+void printHits(pk::TDbDynGrid& index, pk::TResultGrid& result, bool json) {
+    int64_t line = 0;
     for (int32_t r = 0; r < result.rowcount(); ++r) {
         if (result.isblank(r))
             continue;
+        ++line;
         const std::string path = result.lesedaten(pk::ld_pfad, r);
         const std::string info = pk::buildinfbyconfig(path, result.lesedaten(pk::ld_indexname, r),
                                                       result.lesedaten(pk::ld_meta, r));
         const std::string display = result.displayname(r);
+        const int64_t ref = std::stoll(result.grid().getcell(pk::kRgColRef, r));
+        const RStoredNames stored = storedNames(index, ref, display, path);
         if (json) {
-            nlohmann::json line = {{"ref", std::stoll(result.grid().getcell(pk::kRgColRef, r))},
-                                   {"display", display},
-                                   {"info", info},
-                                   {"path", path}};
-            std::printf(
-                "%s\n",
-                line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
-        } else {
-            std::printf("%s\t%s\t%s\n", display.c_str(), info.c_str(), path.c_str());
+            nlohmann::json hit = {
+                {"ref", ref}, {"display", display}, {"info", info}, {"path", path}};
+            if (stored.display)
+                hit["display_base64"] = base64(*stored.display);
+            if (stored.path)
+                hit["path_base64"] = base64(*stored.path);
+            std::printf("%s\n",
+                        hit.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+            continue;
+        }
+        std::printf("%s\t%s\t%s\n", display.c_str(), info.c_str(), path.c_str());
+        if (stored.inexact()) {
+            std::fprintf(stderr,
+                         "Zeile %lld (Indexzeile %lld): %s ist kein gültiges UTF-8 und wurde mit "
+                         "Ersatzzeichen ausgegeben; genau mit --json (*_base64).\n",
+                         static_cast<long long>(line), static_cast<long long>(ref),
+                         stored.path ? "der Pfad" : "der Name");
         }
     }
 }
@@ -100,11 +155,15 @@ int runSearch(const GlobalOptions& global, const SearchArgs& a) {
     const auto walkStart = std::chrono::steady_clock::now();
     const pk::RSuchergebnis r = pk::suche(session.index(), session.result(), a.term, opt);
     const double walkMs = msSince(walkStart);
-    printHits(session.result(), a.json);
+    printHits(session.index(), session.result(), a.json);
     if (a.timing) {
         std::fprintf(stderr, "Index laden: %.1f ms\nSuche: %.1f ms\n", loadMs, walkMs);
     }
-    return r.ende == pk::Suchende::abgebrochen ? 1 : 0;
+    if (r.ende == pk::Suchende::abgebrochen) {
+        fail("Suche abgebrochen: die Frage nach dem Suchwert blieb ohne Antwort (--answer).");
+        return 1;
+    }
+    return 0;
 }
 
 int runAlbums(const GlobalOptions& global, const SearchArgs& a) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -118,6 +119,11 @@ struct StreamArgs {
 };
 
 int runStream(const StreamArgs& args) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(args.file, ec)) {
+        std::cerr << "Datei nicht gefunden: " << args.file << "\n";
+        return 1;
+    }
     pk::RHeaderinf info;
     bool ok = pk::TMediaInfo::ReadFrameHeader(args.file, args.scan, false, {}, info);
     ordered_json out = headerJson(info);

@@ -28,6 +28,8 @@ constexpr const char* kWriteUnsupported = "Schreiben wird für diese Datei nicht
 constexpr const char* kBadRating = "Bewertung muss zwischen 0 und 5 liegen";
 constexpr const char* kBadCover = "Bild konnte nicht gelesen werden: ";
 constexpr const char* kBadCoverType = "Bildtyp muss zwischen 0 und 20 liegen";
+constexpr const char* kReadFailed = "Tags konnten nicht gelesen werden: ";
+constexpr const char* kWriteFailed = "Tags konnten nicht geschrieben werden: ";
 }  // namespace msg
 
 constexpr std::array<const char*, 8> kKindNames = {"tt_unsupported", "tt_id3v1", "tt_id3v2",
@@ -50,6 +52,11 @@ struct SetOptions {
 void fail(int& exitCode, const std::string& text) {
     std::cerr << text << "\n";
     exitCode = 1;
+}
+
+// A tag class's error text, or `fallback` + the file when it left none.
+void fail(int& exitCode, const std::string& error, const char* fallback, const std::string& file) {
+    fail(exitCode, error.empty() ? fallback + file : error);
 }
 
 // ---- show ----
@@ -169,14 +176,18 @@ void runShow(const std::string& file, bool json, int& exitCode) {
     bool simpleOk = simple.loadfromfile(file);
     bool richOk = rich.loadfromfile(file, true);
     if (!simpleOk && !richOk && !std::filesystem::exists(file))
-        return fail(exitCode, rich.Error());
+        return fail(exitCode, rich.Error(), msg::kReadFailed, file);
     ordered_json j = showJson(file, simple, rich);
     if (json) {
         std::cout << j.dump(2, ' ', false, ordered_json::error_handler_t::replace) << "\n";
     } else {
         printText(j);
     }
-    exitCode = simpleOk && richOk ? 0 : 1;
+    exitCode = 0;
+    if (!simpleOk)
+        fail(exitCode, simple.error(), msg::kReadFailed, file);
+    if (!richOk)
+        fail(exitCode, rich.Error(), msg::kReadFailed, file);
 }
 
 // ---- set ----
@@ -217,7 +228,7 @@ bool addCover(pk::TAdvancedTag& tag, const std::string& spec, int& exitCode) {
 bool saveRich(const SetOptions& o, int& exitCode) {
     pk::TAdvancedTag rich;
     if (!rich.loadfromfile(o.file, true))
-        return fail(exitCode, rich.Error()), false;
+        return fail(exitCode, rich.Error(), msg::kReadFailed, o.file), false;
     applyText(o, rich.Tags());
     if (o.v_groups)
         rich.Tags().v_groups = *o.v_groups;
@@ -238,11 +249,12 @@ bool saveSimple(const SetOptions& o, bool richWritten, int& exitCode) {
     if (!pk::TSimpleTag::tagsupport(o.file).supportwrite)
         return true;
     if (!simple.loadfromfile(o.file))
-        return fail(exitCode, simple.error()), false;
+        return fail(exitCode, simple.error(), msg::kReadFailed, o.file), false;
     if (!simple.tagPresent() && richWritten)
         return true;
     applyText(o, simple.supportedtags());
-    return simple.savetofile(o.file) || (fail(exitCode, simple.error()), false);
+    return simple.savetofile(o.file) ||
+           (fail(exitCode, simple.error(), msg::kWriteFailed, o.file), false);
 }
 
 void runSet(const SetOptions& o, int& exitCode) {
@@ -266,7 +278,7 @@ void runKill(const std::string& file, bool onlySimple, bool onlyRich, int& exitC
     if ((onlySimple || both) && pk::TSimpleTag::tagsupport(file).supportwrite) {
         pk::TSimpleTag simple;
         if (!simple.kill(file))
-            fail(exitCode, simple.error());
+            fail(exitCode, simple.error(), msg::kWriteFailed, file);
     }
     if ((onlyRich || both) && pk::TAdvancedTag::tagsupport(file).supportwrite) {
         pk::TAdvancedTag rich;

@@ -112,7 +112,9 @@ bool TIndexverwaltung::saveanpassung() {
     ini.writeString(imsg::kAdjustSection, kKeyLaufw, fanpassung.statisch_laufw);
     ini.writeString(imsg::kAdjustSection, kKeyWebroot, fanpassung.webeinst.webroot);
     ini.writeString(imsg::kAdjustSection, kKeyAdresse, fanpassung.webeinst.internetadresse);
-    return ini.save(file);
+    // The file lives in the program's index folder: a link planted there is replaced, never
+    // written through.
+    return ini.save(file, nullptr, LinkHandling::replace);
 }
 
 namespace {

@@ -104,6 +104,12 @@ inline constexpr std::string_view kReuseFolders2 =
     "Unterverzeichnisse und Dateien werden dabei selbstverständlich neu eingelesen!";
 inline constexpr std::string_view kReuseFolders3 = "Verzeichnisse:";
 inline constexpr std::string_view kNoIndexChosen = "Sie haben keinen Index gewählt!";
+inline constexpr std::string_view kKonfigControlCharacter =
+    "Die Konfiguration des Index \"%s\" ist ungültig: der Wert von \"%s\" enthält "
+    "Steuerzeichen. Die gespeicherten Verzeichnisse werden nicht verwendet.";
+inline constexpr std::string_view kFolderControlCharacter =
+    "Das Verzeichnis \"%s\" enthält Steuerzeichen im Namen und kann nicht in der "
+    "Konfiguration des Index gespeichert werden.";
 inline constexpr std::string_view kKonfigDeleteFailed =
     "Fehler beim entfernen der alten Konfiguration für diesen Index!";
 inline constexpr std::string_view kDeleteAsk1 =

@@ -52,6 +52,14 @@ std::vector<std::string>& platzhalterworte() {
     return words;
 }
 
+bool storableFolder(const std::string& folder) {
+    if (!hasControlCharacter(folder)) {
+        return true;
+    }
+    dialogs().warning(dbFormat(imsg::kFolderControlCharacter, {folder}));
+    return false;
+}
+
 bool readIndexKonfig(const std::string& ordner, const std::string& name, Rverzliste& liste) {
     liste.clear();
     IniFile ini;
@@ -63,10 +71,20 @@ bool readIndexKonfig(const std::string& ordner, const std::string& name, Rverzli
         if (entry.verz.empty()) {
             break;
         }
+        // A damaged folder (a NUL cuts the path the system sees) is refused as a whole: an
+        // update over the other folders alone would drop the rows of the missing ones.
+        if (hasControlCharacter(entry.verz)) {
+            dialogs().warning(dbFormat(imsg::kKonfigControlCharacter, {name, verzKey(n)}));
+            liste.clear();
+            return false;
+        }
         entry.bUnterverz = ini.readBool(s, verzKey(n, "Unterverz"), true);
         entry.bAudio = ini.readBool(s, verzKey(n, "Audio"), true);
         entry.bVideo = ini.readBool(s, verzKey(n, "Video"), true);
         entry.bUnterverz = oldNotation(entry.verz) || entry.bUnterverz;
+        if (entry.verz.empty()) {  // "!" alone names no folder
+            break;
+        }
         liste.push_back(entry);
     }
     return !liste.empty();
@@ -86,7 +104,7 @@ void writeIndexKonfig(const std::string& ordner, const std::string& name, const 
         ini.writeBool(s, verzKey(n, "Audio"), liste[i].bAudio);
         ini.writeBool(s, verzKey(n, "Video"), liste[i].bVideo);
     }
-    ini.save(indexkonfigdatei(ordner, name));
+    ini.save(indexkonfigdatei(ordner, name), nullptr, LinkHandling::replace);
 }
 
 bool deleteIndex(const std::string& ordner, const std::string& name) {
@@ -169,6 +187,9 @@ bool TIndexerstellen::addfolder(std::string folder, const PcbAskFileTypes& ask) 
     }
     if (fverzliste.contains(folder)) {
         dialogs().warning(imsg::kPathAlreadyAdded);
+        return false;
+    }
+    if (!storableFolder(folder)) {
         return false;
     }
     bool audio = true;

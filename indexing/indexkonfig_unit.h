@@ -16,7 +16,11 @@ inline constexpr int kPlatzhalterCount = 12;
 std::vector<std::string>& platzhalterworte();
 std::vector<std::string> defaultPlatzhalter();
 
-// Folders saved for an index; true when at least one was read.
+// Whether a folder can be saved in an index configuration (no control characters, which the
+// reader refuses); warns when not.
+bool storableFolder(const std::string& folder);
+// Folders saved for an index; true when at least one was read. A folder with a control
+// character refuses the whole configuration with a warning.
 bool readIndexKonfig(const std::string& ordner, const std::string& name, Rverzliste& liste);
 // Replaces the configuration file by the folders of `liste`.
 void writeIndexKonfig(const std::string& ordner, const std::string& name, const Rverzliste& liste);

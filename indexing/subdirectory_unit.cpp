@@ -169,7 +169,8 @@ void Tsubdirectory::Leseverzeichnis(const std::string& verz, const std::string& 
     }
     const std::string start = includeTrailingDelim(verz);
     startwindow(start);
-    if (!folderExists(start)) {
+    // A NUL ends the path the system sees, so every subfolder would lead back to the start.
+    if (start.find('\0') != std::string::npos || !folderExists(start)) {
         dialogs().warning(imsg::kStartFolderMissing);
         fvisible = false;
         notify();

@@ -81,6 +81,13 @@ bool TFileStream::createNew(const std::string& fileName, mode_t mode) {
     return fFd >= 0 || fail("create");
 }
 
+bool TFileStream::createUnnamed(const std::string& folder, mode_t mode) {
+    close();
+    fName = folder;
+    fFd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    return fFd >= 0 || fail("create");
+}
+
 void TFileStream::close() {
     if (fFd >= 0)
         ::close(fFd);

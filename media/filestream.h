@@ -32,6 +32,9 @@ class TFileStream {
     bool openReadWrite(const std::string& fileName);
     // Creates a file that must not exist yet.
     bool createNew(const std::string& fileName, mode_t mode = 0600);
+    // Creates a file without a name in `folder` (O_TMPFILE); false where the file system
+    // cannot. The file vanishes with its last descriptor unless it is linked into the folder.
+    bool createUnnamed(const std::string& folder, mode_t mode = 0600);
     bool isOpen() const { return fFd >= 0; }
     int64_t position() const { return fPos; }
     void close();

@@ -1,5 +1,6 @@
 #include "media/saferewrite.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <random>
 #include <utility>
 
 #include "media/tag_messages.h"
@@ -19,6 +21,14 @@
 namespace pk {
 
 namespace {
+
+constexpr std::string_view kTempPrefix = ".pk-rewrite-";
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr size_t kTempRandomLength = 12;
+constexpr std::string_view kTempLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr time_t kStaleSeconds = 3600;
+constexpr int kNameAttempts = 100;
 
 std::string stamp(SystemTime now) {
     std::time_t t = std::chrono::system_clock::to_time_t(now);
@@ -29,6 +39,16 @@ std::string stamp(SystemTime now) {
     std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d%03d", tm.tm_year + 1900, tm.tm_mon + 1,
                   tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms.count()));
     return buf;
+}
+
+// A fresh name of our pattern in `folder`, not guessable by others.
+std::string randomTempName(const std::string& folder) {
+    static thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::uniform_int_distribution<size_t> pick(0, kTempLetters.size() - 1);
+    std::string name = folder + std::string(kTempPrefix);
+    for (size_t i = 0; i < kTempRandomLength; ++i)
+        name += kTempLetters[pick(generator)];
+    return name + std::string(kTempSuffix);
 }
 
 // The real path of an existing file (symbolic links followed), else the name as given.
@@ -42,13 +62,40 @@ bool exists(const std::string& fileName) {
     return ::stat(fileName.c_str(), &st) == 0;
 }
 
+std::string folderOf(const std::string& fileName) {
+    const std::string folder = extractFilePath(fileName);
+    return folder.empty() ? "./" : folder;
+}
+
 void syncfolder(const std::string& fileName) {
-    std::string folder = extractFilePath(fileName);
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = ::open(folderOf(fileName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Temporary files of ours that a killed rewrite left: our pattern, a regular file we own,
+// untouched for an hour (a running rewrite keeps its file's time fresh).
+void removeStaleTemps(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    const time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        struct stat st {};
+        if (!isrewritetempname(entry->d_name) ||
+            ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && now - st.st_mtime > kStaleSeconds)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+bool namedTempForced() {
+    const char* value = std::getenv("PK_SAFEREWRITE_NAMED_TEMP");
+    return value != nullptr && *value != '\0';
 }
 
 std::string replacemessage(const std::string& source, const std::string& target) {
@@ -58,35 +105,27 @@ std::string replacemessage(const std::string& source, const std::string& target)
 }
 
 // The replacing file takes over the permission bits and, where allowed, the owner.
-void takeattributes(const std::string& source, const std::string& target) {
+void takeattributes(int fd, const std::string& target) {
     struct stat st {};
     if (::stat(target.c_str(), &st) != 0)
         return;
-    ::chmod(source.c_str(), st.st_mode & 07777);
+    ::fchmod(fd, st.st_mode & 07777);
     struct stat own {};
-    if (::stat(source.c_str(), &own) == 0 && (own.st_uid != st.st_uid || own.st_gid != st.st_gid)) {
-        if (::chown(source.c_str(), st.st_uid, st.st_gid) == 0) {
-            ::chmod(source.c_str(), st.st_mode & 07777);  // chown may drop set-id bits
-        }
+    if (::fstat(fd, &own) == 0 && (own.st_uid != st.st_uid || own.st_gid != st.st_gid)) {
+        if (::fchown(fd, st.st_uid, st.st_gid) == 0)
+            ::fchmod(fd, st.st_mode & 07777);  // chown may drop set-id bits
     }
 }
 
-bool syncfile(const std::string& fileName, std::string& error) {
-    TFileStream file;
-    if (file.openRead(fileName) && file.sync())
-        return true;
-    error = file.error();
-    return false;
+// Gives the open replacement the target's attributes and flushes it to the disk.
+bool preparereplacement(TFileStream& file, const std::string& target, std::string& error) {
+    takeattributes(file.fd(), target);
+    return file.sync() || (error = file.error(), false);
 }
 
-// Renames an already flushed `source` over the real path of `target`.
-bool replacesynced(const std::string& source, const std::string& target, std::string& error) {
-    if (source.empty() || target.empty())
-        return error = tagmsg::kCopyMove, false;
-    if (!exists(source))
-        return error = tagmsg::kMissing, false;
-    std::string real = realname(target);
-    takeattributes(source, real);
+// Renames a prepared `source` over the real path of `target` and flushes the folder.
+bool renameover(const std::string& source, const std::string& target, std::string& error) {
+    const std::string real = realname(target);
     if (::rename(source.c_str(), real.c_str()) != 0) {
         error = replacemessage(source, target) + " (" + std::strerror(errno) + ")";
         return false;
@@ -101,10 +140,26 @@ std::string tmpfilename(std::string_view source, SystemTime now) {
     return changeFileExt(source, "." + stamp(now)) + ".tmp";
 }
 
-bool replacefile(const std::string& source, const std::string& target, std::string& error) {
-    if (!source.empty() && exists(source) && !syncfile(source, error))
+bool isrewritetempname(std::string_view name) {
+    if (name.size() != kTempPrefix.size() + kTempRandomLength + kTempSuffix.size() ||
+        !name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix))
         return false;
-    return replacesynced(source, target, error);
+    const std::string_view random = name.substr(kTempPrefix.size(), kTempRandomLength);
+    return random.find_first_not_of(kTempLetters) == std::string_view::npos;
+}
+
+bool replacefile(const std::string& source, const std::string& target, std::string& error) {
+    if (source.empty() || target.empty())
+        return error = tagmsg::kCopyMove, false;
+    if (!exists(source))
+        return error = tagmsg::kMissing, false;
+    TFileStream file;
+    if (!file.openRead(source))
+        return error = file.error(), false;
+    if (!preparereplacement(file, realname(target), error))
+        return false;
+    file.close();
+    return renameover(source, target, error);
 }
 
 bool copyfiledata(TFileStream& reader, TFileStream& writer, std::span<uint8_t> buffer,
@@ -145,13 +200,24 @@ bool TSafeRewrite::begin() {
     if (!exists(fFileName))
         return fError = fFileName + " " + std::string(tagmsg::kMissing), false;
     fTarget = realname(fFileName);
-    auto now = std::chrono::system_clock::now();
-    // A name already taken is never reused: step on to the next millisecond's name.
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        std::string name = tmpfilename(fTarget, now + std::chrono::milliseconds(attempt));
-        if (fTemp.createNew(name))
+    const std::string folder = folderOf(fTarget);
+    removeStaleTemps(folder);
+    // The commit links the unnamed file through /proc; without it the file could not be kept.
+    if (!namedTempForced() && fTemp.createUnnamed(folder) &&
+        ::access(("/proc/self/fd/" + std::to_string(fTemp.fd())).c_str(), F_OK) == 0) {
+        fUnnamed = true;
+        return true;
+    }
+    fTemp.close();
+    return createNamed(folder);
+}
+
+bool TSafeRewrite::createNamed(const std::string& folder) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const std::string name = randomTempName(folder);
+        if (fTemp.createNew(name, 0600))
             return fTempName = name, true;
-        if (!exists(name))
+        if (errno != EEXIST)
             break;
     }
     fError = fTemp.error();
@@ -168,13 +234,29 @@ bool TSafeRewrite::copyFrom(TFileStream& reader, int64_t offset, int64_t length,
     return copyfiledata(reader, fTemp, buffer, offset, length, progress, inf, fError);
 }
 
+// Gives the unnamed file a temporary name of our pattern beside the target.
+bool TSafeRewrite::linkUnnamed(std::string& linked) {
+    const std::string procPath = "/proc/self/fd/" + std::to_string(fTemp.fd());
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        linked = randomTempName(folderOf(fTarget));
+        if (::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, linked.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    fError = replacemessage(procPath, fTarget) + " (" + std::strerror(errno) + ")";
+    return false;
+}
+
 bool TSafeRewrite::commit() {
     if (!fTemp.isOpen())
         return fError = tagmsg::kCopyMove, false;
-    if (!fTemp.sync())
-        return fError = fTemp.error(), discard(), false;
+    if (!preparereplacement(fTemp, fTarget, fError))
+        return discard(), false;
+    if (fUnnamed && !linkUnnamed(fTempName))
+        return fTempName.clear(), discard(), false;
     fTemp.close();
-    if (!replacesynced(fTempName, fTarget, fError))
+    if (!renameover(fTempName, fTarget, fError))
         return discard(), false;
     fCommitted = true;
     return true;

@@ -2,9 +2,13 @@
 // Rewriting a file safely: the new content is composed in a temporary file in the same folder
 // and replaces the original only when complete.
 //
-// - The temporary name is the original's name with its extension replaced by ".<17-digit local
-//   time stamp>.tmp" (song.mp3 -> song.20221029231851123.tmp); an existing file of that name is
-//   never reused.
+// - Where the file system can, the temporary file has no name (O_TMPFILE): a process killed
+//   while writing leaves nothing behind. On commit it is linked into the folder under a
+//   temporary name and renamed over the original at once.
+// - Elsewhere it is a named file ".pk-rewrite-<12 random letters and digits>.tmp", created
+//   exclusively with mode 0600. Such files of ours older than an hour are removed by the next
+//   rewrite in that folder. The environment variable PK_SAFEREWRITE_NAMED_TEMP (non-empty)
+//   forces this way, for tests.
 // - A symbolic link is followed: its target is rewritten, the link stays.
 // - The copy is flushed to the disk before it replaces the original, then the folder is
 //   flushed; the replaced file keeps its permission bits (and owner where allowed).
@@ -21,8 +25,11 @@
 
 namespace pk {
 
-// The temporary name for `source` at local time `now`.
+// The temporary name for `source` at local time `now` (the data handler's FIO_ routines).
 std::string tmpfilename(std::string_view source, SystemTime now);
+
+// Whether `name` is one of the named temporary files a rewrite makes.
+bool isrewritetempname(std::string_view name);
 
 // Replaces `target` (a symbolic link is followed) by `source`, which must lie in the same file
 // system: `source` gets the target's permission bits, is flushed, renamed over the target, and
@@ -42,7 +49,8 @@ class TSafeRewrite {
     TSafeRewrite(const TSafeRewrite&) = delete;
     TSafeRewrite& operator=(const TSafeRewrite&) = delete;
 
-    // Resolves the file's real path and creates the temporary file beside it.
+    // Resolves the file's real path, removes stale temporary files of ours from its folder and
+    // creates the temporary file beside it.
     bool begin();
     bool write(std::span<const uint8_t> data);
     // copyfiledata() from `reader` into the temporary file.
@@ -54,16 +62,23 @@ class TSafeRewrite {
     void discard();
 
     TFileStream& temp() { return fTemp; }
+    // Whether the temporary file has no name (until the commit links it).
+    bool unnamed() const { return fUnnamed; }
+    // The named temporary file; empty for an unnamed one.
     const std::string& tempName() const { return fTempName; }
     const std::string& targetName() const { return fTarget; }
     const std::string& error() const { return fError; }
 
   private:
+    bool createNamed(const std::string& folder);
+    bool linkUnnamed(std::string& linked);
+
     std::string fFileName;
     std::string fTarget;
     std::string fTempName;
     TFileStream fTemp;
     std::string fError;
+    bool fUnnamed = false;
     bool fCommitted = false;
 };
 

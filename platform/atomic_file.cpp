@@ -28,9 +28,12 @@ std::string resolveTarget(const std::string& path) {
     return path;
 }
 
-mode_t modeFor(const std::string& target) {
+// The mode of the regular file at `target` (a link counts as what it is under `links`).
+mode_t modeFor(const std::string& target, LinkHandling links) {
     struct stat st {};
-    if (stat(target.c_str(), &st) == 0)
+    const int found =
+        links == LinkHandling::follow ? stat(target.c_str(), &st) : lstat(target.c_str(), &st);
+    if (found == 0 && S_ISREG(st.st_mode))
         return st.st_mode & 07777;
     mode_t mask = umask(022);
     umask(mask);
@@ -65,13 +68,14 @@ void syncFolder(const std::string& file) {
 
 }  // namespace
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
-    const std::string target = resolveTarget(path);
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
+                         LinkHandling links) {
+    const std::string target = links == LinkHandling::follow ? resolveTarget(path) : path;
     std::string temp = target + ".XXXXXX";
     int fd = mkstemp(temp.data());
     if (fd < 0)
         return fail(error, target);
-    bool ok = fillTemp(fd, bytes, modeFor(target));
+    bool ok = fillTemp(fd, bytes, modeFor(target, links));
     int savedErrno = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;

@@ -77,6 +77,15 @@ std::string trimRight(std::string_view text) {
     return std::string(text.substr(0, end));
 }
 
+bool hasControlCharacter(std::string_view text) {
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 32 || b == 127)
+            return true;
+    }
+    return false;
+}
+
 size_t utf16Length(std::string_view utf8) {
     size_t units = 0;
     for (unsigned char c : utf8) {

@@ -23,6 +23,10 @@ std::string trim(std::string_view text);
 std::string trimLeft(std::string_view text);
 std::string trimRight(std::string_view text);
 
+// Whether the text holds a control character (codes 0 to 31 and 127), which no folder or
+// name the system stores may carry.
+bool hasControlCharacter(std::string_view text);
+
 // Length of a text in UTF-16 code units, as the system counts characters.
 size_t utf16Length(std::string_view utf8);
 

@@ -65,19 +65,33 @@ RM3uRead readm3u(std::string_view text, std::string_view folder) {
     return result;
 }
 
-std::string m3utitle(std::string_view display, std::string_view info) {
-    std::string shown = trim(display);
-    for (char& c : shown) {
-        c = c == '|' ? ' ' : c;
-    }
-    return trim(shown + " | " + std::string(info));
+bool m3upathwritable(std::string_view path) {
+    return path.find_first_of("\r\n") == std::string_view::npos;
 }
 
-std::string m3utext(const std::vector<RM3uEntry>& entries) {
+std::string m3utitle(std::string_view display, std::string_view info) {
+    std::string title = trim(display);
+    for (char& c : title) {
+        c = c == '|' ? ' ' : c;
+    }
+    title = trim(title + " | " + std::string(info));
+    for (char& c : title) {
+        c = c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return title;
+}
+
+std::string m3utext(const std::vector<RM3uEntry>& entries, std::vector<std::string>* refused) {
     std::string text = std::string(plmsg::kHeader) + "\r\n";
     for (const RM3uEntry& e : entries) {
         const std::string path = trim(e.path);
         if (path.empty()) {
+            continue;
+        }
+        if (!m3upathwritable(path)) {
+            if (refused) {
+                refused->push_back(path);
+            }
             continue;
         }
         text += std::string(plmsg::kExtinfZero) + m3utitle(e.display, e.info) + "\r\n";

@@ -22,9 +22,15 @@ struct RM3uRead {
 // file's folder); their separators become the platform's.
 RM3uRead readm3u(std::string_view text, std::string_view folder);
 
-// The title text of an entry as written: display without "|", " | ", information, trimmed.
+// Whether a path can stand on a line of its own: a line break in a file name would make
+// two entries of one.
+bool m3upathwritable(std::string_view path);
+// The title text of an entry as written: display without "|" and line breaks, " | ",
+// information without line breaks, trimmed.
 std::string m3utitle(std::string_view display, std::string_view info);
 // The whole file text (UTF-8, CR LF): header and, per entry with a path, title line and path.
-std::string m3utext(const std::vector<RM3uEntry>& entries);
+// Entries whose path is not writable are left out and their paths added to `refused`.
+std::string m3utext(const std::vector<RM3uEntry>& entries,
+                    std::vector<std::string>* refused = nullptr);
 
 }  // namespace pk

@@ -29,6 +29,9 @@ inline constexpr std::string_view kDeleteQuestion = "Wollen Sie die Playliste %s
 inline constexpr std::string_view kDeleteFailed = "Fehler beim Löschen der Playliste!";
 
 // Entries, play, pre-listen and tag editor.
+inline constexpr std::string_view kLineBreakInName =
+    "Die Datei %s wurde nicht in die Playliste übernommen: ihr Name enthält einen "
+    "Zeilenumbruch, den eine Playlistendatei nicht speichern kann.";
 inline constexpr std::string_view kNoFile = "Keine Datei gewählt/in Liste!";
 inline constexpr std::string_view kFileNotFound = "Datei %s existiert nicht!";
 inline constexpr std::string_view kRemoveAllQuestion =

@@ -50,7 +50,12 @@ TSaveResult TUserPlaylist::speichern(const std::string& file, bool askoverwrite)
         return TSaveResult::cancelled;
     }
     std::string error;
-    if (!writeFileAtomically(file, encodePlaylistText(m3utext(entries())), &error)) {
+    std::vector<std::string> refused;
+    const std::string text = m3utext(entries(), &refused);
+    for (const std::string& path : refused) {
+        dialogs().warning(plmsg::format1(plmsg::kLineBreakInName, path));
+    }
+    if (!writeFileAtomically(file, encodePlaylistText(text), &error)) {
         report(error);
         return TSaveResult::failed;
     }
@@ -105,19 +110,21 @@ bool TUserPlaylist::menuloeschen(const std::string& file) {
     return true;
 }
 
-void TUserPlaylist::dropfiles(const std::vector<std::string>& files, bool mainwindowenabled) {
+bool TUserPlaylist::dropfiles(const std::vector<std::string>& files, bool mainwindowenabled) {
     if (!mainwindowenabled) {
-        return;
+        return false;
     }
     TPlaylistFileInfo& info = finfo ? *finfo : fdefaultinfo;
+    bool all = true;
     for (const std::string& file : files) {
         if (upperSystem(extractFileExt(file)) == ".M3U") {
-            menuladen(file, true);
+            all = menuladen(file, true) && all;
             continue;
         }
         const RPlaylistFileText text = info.describe(file);
-        addfile(file, text.display, text.info, rowcount(), true);
+        all = addfile(file, text.display, text.info, rowcount(), true) && all;
     }
+    return all;
 }
 
 void TUserPlaylist::formclose(bool wasvisible) {

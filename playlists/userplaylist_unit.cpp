@@ -91,6 +91,10 @@ void TUserPlaylist::moverows(int32_t from, int32_t to) {
 
 bool TUserPlaylist::addfile(const std::string& datei, std::string inf, const std::string& inf2,
                             int32_t r, bool setpos) {
+    if (!m3upathwritable(datei)) {
+        dialogs().warning(plmsg::format1(plmsg::kLineBreakInName, datei));
+        return false;
+    }
     const RM3uEntry entry{displaycell(std::move(inf)), inf2, datei};
     int32_t at = 0;
     if (!isempty()) {

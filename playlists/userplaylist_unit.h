@@ -52,6 +52,8 @@ class TUserPlaylist {
     std::vector<RM3uEntry> entries() const;
 
     // Add entry: empty list -> row 0, r beyond the last row -> appended, else inserted at r.
+    // A file name with a line break is refused with a warning (false): no playlist file can
+    // hold it.
     bool addfile(const std::string& datei, std::string inf, const std::string& inf2, int32_t r,
                  bool setpos);
     void append(const RM3uEntry& entry) {
@@ -81,7 +83,8 @@ class TUserPlaylist {
     bool menuspeichern(const std::string& file);
     bool menuloeschen(const std::string& file);
     // Files dropped from the shell: playlists are appended, other files added and selected.
-    void dropfiles(const std::vector<std::string>& files, bool mainwindowenabled = true);
+    // False when a playlist could not be loaded or a file was refused (each warned about).
+    bool dropfiles(const std::vector<std::string>& files, bool mainwindowenabled = true);
     // Window closed: trace, save the default list; false when it was not visible.
     void formclose(bool wasvisible);
 

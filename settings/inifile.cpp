@@ -124,8 +124,8 @@ std::string IniFile::text() const {
     return out;
 }
 
-bool IniFile::save(const std::string& path, std::string* error) const {
-    return writeFileAtomically(path, text(), error);
+bool IniFile::save(const std::string& path, std::string* error, LinkHandling links) const {
+    return writeFileAtomically(path, text(), error, links);
 }
 
 const IniFile::Section* IniFile::findSection(std::string_view name) const {

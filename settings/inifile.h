@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/atomic_file.h"
+
 namespace pk {
 
 class IniFile {
@@ -17,8 +19,10 @@ class IniFile {
 
     // Reads `path`; a missing file gives an empty INI. False with `error` when unreadable.
     bool load(const std::string& path, std::string* error = nullptr);
-    // Writes the whole file through a temporary file in the same folder.
-    bool save(const std::string& path, std::string* error = nullptr) const;
+    // Writes the whole file through a temporary file in the same folder; a symbolic link is
+    // followed unless `links` says to replace it.
+    bool save(const std::string& path, std::string* error = nullptr,
+              LinkHandling links = LinkHandling::follow) const;
     // The file text as save() writes it.
     std::string text() const;
 

@@ -8,9 +8,9 @@
 #include "media/filestream.h"
 #include "platform/atomic_file.h"
 #include "platform/dialogs.h"
+#include "platform/encodings.h"
 #include "platform/processes.h"
 #include "platform/textrules.h"
-#include "search/export/export_ansifile.h"
 #include "search/resultgrid/resultgrid_unit.h"
 
 namespace pk {
@@ -150,15 +150,18 @@ std::vector<std::string> markberichtzeilen(const RMarkimportergebnis& r) {
 }
 
 bool markberichtschreiben(const RMarkimportergebnis& r, const std::string& datei) {
-    TAnsiTextWriter writer(datei, Ansianlegen::ueberschreiben);
+    std::string text;
     for (const std::string& zeile : markberichtzeilen(r)) {
-        writer.WriteLine(zeile);
+        text += utf8ToCp1252(zeile) + "\r\n";
     }
-    if (writer.close()) {
+    // The report lives in the data folder: a link planted there is replaced, not written
+    // through.
+    std::string error;
+    if (writeFileAtomically(datei, text, &error, LinkHandling::replace)) {
         return true;
     }
     dialogs().warning(std::string(markmsg::kNichtGespeichert) + " " + datei +
-                      std::string(kMsgBreak) + writer.error());
+                      std::string(kMsgBreak) + error);
     return false;
 }
 

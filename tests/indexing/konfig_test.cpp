@@ -30,6 +30,25 @@ TEST(IndexKonfig, WriteReadAndOldNotation) {
     EXPECT_FALSE(readIndexKonfig(ordner, "fehlt", back));
 }
 
+TEST(IndexKonfig, FolderWithControlCharactersRefusesTheWholeConfiguration) {
+    TempDir tmp;
+    const std::string ordner = tmp.dir("index");
+    const std::string music = tmp.dir("Musik");
+    ScriptedDialogs d;
+    ScopedDialogs scope(d);
+    for (const std::string bad :
+         {music + std::string("\0x", 2), music + "\x1b[2J", music + "\x7f"}) {
+        touch(ordner + "X.ini", "[INDEXKONFIG]\nVerz1=/ok/\nVerz2=" + bad + "\n");
+        Rverzliste back{{"/alt/", true, true, true}};
+        EXPECT_FALSE(readIndexKonfig(ordner, "X", back));
+        EXPECT_TRUE(back.empty());
+        EXPECT_EQ(d.texts().back(),
+                  "Die Konfiguration des Index \"X\" ist ungültig: der Wert von \"Verz2\" enthält "
+                  "Steuerzeichen. Die gespeicherten Verzeichnisse werden nicht verwendet.");
+    }
+    EXPECT_EQ(d.shown.size(), 3u);
+}
+
 TEST(IndexKonfig, WritingReplacesTheWholeFile) {
     TempDir tmp;
     const std::string ordner = tmp.dir("index");
@@ -102,6 +121,16 @@ TEST_F(Dialog, PresetNameAddFolderRefreshAndRefusals) {
     dlg.indexname = "X";
     EXPECT_FALSE(dlg.okpressed());
     EXPECT_EQ(d.texts().back(), "Es wurden keine Verzeichnisliste gewählt!");
+}
+
+TEST_F(Dialog, FolderWithAControlCharacterIsNotAdded) {
+    const std::string folder = tmp.dir("Musik\tTab");
+    dlg.open(false, "X");
+    EXPECT_FALSE(dlg.addfolder(folder, {}));
+    EXPECT_TRUE(verzliste.get().empty());
+    EXPECT_EQ(d.texts().back(), "Das Verzeichnis \"" + folder +
+                                    "\" enthält Steuerzeichen im Namen und kann nicht in der "
+                                    "Konfiguration des Index gespeichert werden.");
 }
 
 TEST_F(Dialog, RunWritesKonfigBuildsAndReusesSavedFolders) {

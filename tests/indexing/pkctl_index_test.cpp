@@ -108,4 +108,24 @@ TEST(PkctlIndex, AudioOnlyWithoutSubfoldersAndCue) {
     EXPECT_NE(pkctl("--data-path " + q(data) + " index update Fehlt").status, 0);
 }
 
+TEST(PkctlIndex, UpdateRefusesAFolderWithANulInTheConfiguration) {
+    TempDir tmp;
+    const std::string data = tmp.dir("data");
+    const std::string music = tmp.dir("Musik");
+    indextest::put("indexing/artist_title.mp3", music + "Unter/a.mp3");
+    ASSERT_EQ(pkctl("--data-path " + q(data) + " index create X " + q(music)).status, 0);
+    const std::string db = data + "index/X.db";
+    std::ifstream in(db, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)), {});
+    // The system would see the folder up to the NUL, and every subfolder would lead back.
+    indextest::touch(data + "index/X.ini",
+                     "[INDEXKONFIG]\nVerz1=" + music + std::string("\0x", 2) + "\n");
+    Result r = pkctl("--data-path " + q(data) + " index update X");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.err.find("Die Konfiguration des Index \"X\" ist ungültig"), std::string::npos)
+        << r.err;
+    std::ifstream after(db, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), before);
+}
+
 }  // namespace

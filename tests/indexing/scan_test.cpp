@@ -124,6 +124,32 @@ TEST_F(Scan, ClosingTheWindowStopsTheWalkAndKeepsFiles) {
     EXPECT_GE(s.sd_dateien.rowcount(), 2);
 }
 
+// Stops a walk that has not ended after far more folders than the tree holds.
+struct RunawayGuard : TSubdirectoryHost {
+    Tsubdirectory* scanner = nullptr;
+    int calls = 0;
+    bool stopped = false;
+    void processEvents() override {
+        if (++calls > 1000) {
+            stopped = true;
+            scanner->userclose();
+        }
+    }
+};
+
+TEST_F(Scan, StartFolderWithNulIsRefusedAndTheWalkEnds) {
+    RunawayGuard guard;
+    Tsubdirectory s(&guard);
+    guard.scanner = &s;
+    // The system sees the path up to the NUL: an existing folder with a subfolder.
+    s.Leseverzeichnis(tmp.dir() + std::string("\0x", 2), "", true, false, false);
+    EXPECT_FALSE(guard.stopped);
+    EXPECT_EQ(dialogs.texts(),
+              (std::vector<std::string>{"Übergebenes Startverzeichnis muss existieren!"}));
+    EXPECT_EQ(s.sd_dateien.rowcount(), 1);
+    EXPECT_EQ(s.sd_dateien.getcell(0, 0), "");
+}
+
 TEST(ScanExclusions, EnvironmentEntriesExpand) {
     auto names = expandExcludedFolders([](const std::string& n) {
         return n == "WINDIR" ? std::string("C:\\Windows\\") : std::string();

@@ -167,6 +167,21 @@ TEST_F(Verwaltung, DialogSavesAdjustmentAndBacksUp) {
     EXPECT_EQ(d.texts().back(), "Sie haben keinen Index gewählt!");
 }
 
+TEST_F(Verwaltung, SavedAdjustmentReplacesALinkPlantedInTheIndexFolder) {
+    touch(tmp.path("fremd.txt"), "[INDEXKONFIG]\nVerz1=/m/\n");
+    std::filesystem::create_symlink(tmp.path("fremd.txt"), ordner + "Haupt.ini");
+    v.loadanpassung("Haupt");
+    v.anpassung().anptyp = anp_statisch;
+    v.anpassung().statisch_laufw = "Z:\\";
+    ASSERT_TRUE(v.saveanpassung());
+    EXPECT_FALSE(std::filesystem::is_symlink(ordner + "Haupt.ini"));
+    std::ifstream fremd(tmp.path("fremd.txt"));
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(fremd)), {}),
+              "[INDEXKONFIG]\nVerz1=/m/\n");
+    v.loadanpassung("Haupt");
+    EXPECT_EQ(v.anpassung().statisch_laufw, "Z:\\");
+}
+
 TEST(WebSettings, OkChecksInOrder) {
     ScriptedDialogs d;
     ScopedDialogs scope(d);

@@ -85,6 +85,18 @@ TEST(M3uWrite, WrittenListReadsBackWithoutSplittingTitles) {
     expectEntries(back.entries, {{"A   B", "Info", "/m/a.mp3"}, {"C", "", "/m/c.mp3"}});
 }
 
+TEST(M3uWrite, LineBreaksNeverSplitAnEntry) {
+    const std::vector<RM3uEntry> rows = {{"Zwei\nZeilen", "i\r\nj", "/m/a.mp3"},
+                                         {"Neu", "", "/m/zeile\nneu.mp3"},
+                                         {"Wagen", "", "/m/wagen\rruecklauf.mp3"},
+                                         {"C", "", "/m/c.mp3"}};
+    std::vector<std::string> refused;
+    const std::string text = pk::m3utext(rows, &refused);
+    EXPECT_EQ(refused, (std::vector<std::string>{"/m/zeile\nneu.mp3", "/m/wagen\rruecklauf.mp3"}));
+    expectEntries(pk::readm3u(text, "/x/").entries,
+                  {{"Zwei Zeilen", "i  j", "/m/a.mp3"}, {"C", "", "/m/c.mp3"}});
+}
+
 TEST(PlaylistText, AnsiWhenPossibleElseUtf8WithMark) {
     EXPECT_EQ(pk::encodePlaylistText("Grüße €"), "Gr\xFC\xDF\x65 \x80");
     const std::string wide = "/musik/日本.mp3";

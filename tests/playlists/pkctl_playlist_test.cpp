@@ -42,6 +42,15 @@ TEST_F(PkctlPlaylist, AddShowRemoveOnTheDefaultPlaylist) {
     EXPECT_EQ(saved.find("Schrei"), std::string::npos);
 }
 
+TEST_F(PkctlPlaylist, AddRefusesAFileNameWithALineBreak) {
+    const std::string broken = dir.file("zeile\nzwei.mp3");
+    pk::testing::writeBytes(broken, readBytes(playlistData("Müller_Ärger.mp3")));
+    const pk::test::RRun added = pkctl("playlist add " + quoted(broken));
+    EXPECT_NE(added.status, 0);
+    EXPECT_NE(added.err.find("Zeilenumbruch"), std::string::npos) << added.err;
+    EXPECT_EQ(readBytes(dir.file("UserPlaylists/Default.m3u")), "#EXTM3U\r\n");
+}
+
 TEST_F(PkctlPlaylist, ImportAndExportFiles) {
     const std::string list = quoted(dir.file("liste.m3u"));
     EXPECT_EQ(pkctl("playlist --list " + list + " import " + quoted(playlistData("bpm.grp"))).out,

@@ -153,6 +153,24 @@ TEST_F(UserPlaylistTest, SaveWritesAnsiAndAsksBeforeOverwriting) {
     EXPECT_EQ(readBytes(file), "#EXTM3U\r\n");
 }
 
+TEST_F(UserPlaylistTest, FileNamesWithLineBreaksAreRefusedNotRenamed) {
+    const std::string broken = "/m/zeile\nzwei.mp3";
+    const std::string warning =
+        "Die Datei /m/zeile\nzwei.mp3 wurde nicht in die Playliste übernommen: ihr Name enthält "
+        "einen Zeilenumbruch, den eine Playlistendatei nicht speichern kann.";
+    list.addfile("/m/a.mp3", "A", "", 99, false);
+    EXPECT_FALSE(list.addfile(broken, "B", "", 99, true));
+    EXPECT_FALSE(list.dropfiles({"/m/b.mp3", broken}));
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/m/a.mp3", "/m/b.mp3"}));
+    EXPECT_EQ(dlg.texts(), (std::vector<std::string>{warning, warning}));
+    // A path set by other means (a repair through the index) is left out when saving.
+    list.grid().setcell(2, 1, broken);
+    const std::string file = dir.file("liste.m3u");
+    ASSERT_TRUE(list.menuspeichern(file));
+    EXPECT_EQ(readBytes(file), "#EXTM3U\r\n#EXTINF:0,A |\r\n/m/a.mp3\r\n");
+    EXPECT_EQ(dlg.texts().back(), warning);
+}
+
 TEST_F(UserPlaylistTest, SaveFailureIsReported) {
     list.addfile("/m/a.mp3", "A", "", 99, false);
     EXPECT_FALSE(list.menuspeichern(dir.file("gibtsnicht/liste.m3u")));

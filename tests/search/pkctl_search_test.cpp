@@ -85,6 +85,35 @@ TEST_F(PkctlSearch, IndexOfAnOldRevisionStaysInPlace) {
     EXPECT_EQ(pkctl(run("search --index Musik beatles")).status, 0);
 }
 
+TEST_F(PkctlSearch, NamesThatAreNotUtf8ComeOutExactlyInJsonAndAreNamedInPlainOutput) {
+    // A Latin-1 file name: the index file holds its bytes, loading shows U+FFFD for them.
+    pk::TDbDynGrid grid("latin");
+    ASSERT_TRUE(buildIndex(
+        grid, dir.path() + "index/", "Latin",
+        {{"Caf\xE9 del Mar", "/musik/caf\xE9.mp3", {}}, {"Grüße", "/musik/grüße.mp3", {}}}));
+    grid.db_done();
+    Result json = pkctl(run("search --index Latin --json '*'"));
+    ASSERT_EQ(json.status, 0) << json.err;
+    std::istringstream lines(json.out);
+    std::string first;
+    std::string second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    nlohmann::json hit = nlohmann::json::parse(first);
+    EXPECT_EQ(hit["path"], "/musik/caf\xEF\xBF\xBD.mp3");
+    EXPECT_EQ(hit["path_base64"], "L211c2lrL2NhZukubXAz");
+    EXPECT_EQ(hit["display_base64"], "Q2Fm6SBkZWwgTWFy");
+    nlohmann::json exact = nlohmann::json::parse(second);
+    EXPECT_EQ(exact["path"], "/musik/grüße.mp3");
+    EXPECT_FALSE(exact.contains("path_base64"));
+    EXPECT_FALSE(exact.contains("display_base64"));
+    Result plain = pkctl(run("search --index Latin '*'"));
+    ASSERT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.err,
+              "Zeile 1 (Indexzeile 0): der Pfad ist kein gültiges UTF-8 und wurde mit "
+              "Ersatzzeichen ausgegeben; genau mit --json (*_base64).\n");
+}
+
 TEST_F(PkctlSearch, SourcesFiltersAndAllIndexes) {
     EXPECT_EQ(pkctl(run("search --index Musik --source g '\"punk\"'")).out.find("Grüße"), 0u);
     Result year = pkctl(run("search --index Musik --source w --answer '198*' 'Jahr: <Eingabe>'"));

@@ -129,6 +129,25 @@ TEST(IniFile, SaveFollowsASymbolicLink) {
     EXPECT_EQ(readBytes(dir.file("echt.ini")), "[A]\nk=v\n");
 }
 
+TEST(IniFile, SaveCanReplaceALinkInsteadOfWritingThroughIt) {
+    TempFolder dir;
+    writeBytes(dir.file("fremd.txt"), "fremd\n");
+    chmod(dir.file("fremd.txt").c_str(), 0600);
+    std::filesystem::create_symlink(dir.file("fremd.txt"), dir.file("X.ini"));
+    IniFile ini;
+    ini.writeString("A", "k", "v");
+    ASSERT_TRUE(ini.save(dir.file("X.ini"), nullptr, pk::LinkHandling::replace));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file("X.ini")));
+    EXPECT_EQ(readBytes(dir.file("X.ini")), "[A]\nk=v\n");
+    EXPECT_EQ(readBytes(dir.file("fremd.txt")), "fremd\n");
+    struct stat st {};
+    stat(dir.file("X.ini").c_str(), &st);
+    const mode_t mask = umask(022);
+    umask(mask);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);  // a new file's mode, not the link target's
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
 TEST(IniFile, FailuresLeaveTextAndNoFile) {
     TempFolder dir;
     IniFile ini;

@@ -197,6 +197,14 @@ bool TDbDynGrid::db_getrow(int64_t r, dbrowdata& dbdata) {
     return true;
 }
 
+bool TDbDynGrid::db_getrowstored(int64_t r, dbrowdata& dbdata) {
+    if (!db_checkrow(r)) {
+        return false;
+    }
+    TExtCriticalSectionLock lock(fcs_Base);
+    return dbfgetrowfromfile(r, dbdata, TFieldBytes::stored);
+}
+
 bool TDbDynGrid::db_getrecinf(int64_t r, std::string& dname, int64_t& rec) {
     dname.clear();
     rec = -1;

@@ -49,6 +49,9 @@ class TDbDynGrid : public TDbDynGridFileHandler {
     bool db_updaterow(int64_t r, const dbrowdata& updateddata);
     bool db_delrow(int64_t r);
     bool db_getrow(int64_t r, dbrowdata& dbdata);
+    // The row's fields read back from its file as stored there (dbStoredField): a name whose
+    // bytes were not UTF-8 comes back byte for byte. False for a row not (yet) in a file.
+    bool db_getrowstored(int64_t r, dbrowdata& dbdata);
     bool db_checkrow(int64_t r);
     bool db_getrecinf(int64_t r, std::string& dname, int64_t& rec);
 

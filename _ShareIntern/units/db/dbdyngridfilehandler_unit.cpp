@@ -149,7 +149,7 @@ bool TDbDynGridFileHandler::dbf_closeallfiles() {
     return true;
 }
 
-bool TDbDynGridFileHandler::dbfgetrowfromfile(int64_t row, dbrowdata& data) {
+bool TDbDynGridFileHandler::dbfgetrowfromfile(int64_t row, dbrowdata& data, TFieldBytes bytes) {
     assertGuard(fcs_Base, "dbfgetrowfromfile");
     if (fdbmode == 0) {
         dialogs().warning(std::string(dbmsg::kGetRowFile) +
@@ -200,7 +200,8 @@ bool TDbDynGridFileHandler::dbfgetrowfromfile(int64_t row, dbrowdata& data) {
     data.assign(static_cast<size_t>(colcount()), std::string());
     std::string scratch;
     for (size_t k = 0; k < data.size() && cursor.next(field); ++k) {
-        data[k] = dbDecodeField(field, scratch);
+        data[k] = bytes == TFieldBytes::decoded ? dbDecodeField(field, scratch)
+                                                : dbStoredField(field, scratch);
     }
     return true;
 }

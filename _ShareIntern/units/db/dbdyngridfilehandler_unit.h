@@ -27,6 +27,9 @@ class ECcMismatch : public EDbError {
     using EDbError::EDbError;
 };
 
+// How a row read back from its file gives its fields (see dbDecodeField, dbStoredField).
+enum class TFieldBytes { decoded, stored };
+
 class TDbDynGridFileHandler : public TDbDynGridBase {
   public:
     using TDbDynGridBase::TDbDynGridBase;
@@ -55,7 +58,7 @@ class TDbDynGridFileHandler : public TDbDynGridBase {
     bool dbf_closeallfiles();
     // Raises ECcMismatch when the file's column count differs from the loaded table's.
     bool dbf_addloadfile(size_t i);
-    bool dbfgetrowfromfile(int64_t row, dbrowdata& data);
+    bool dbfgetrowfromfile(int64_t row, dbrowdata& data, TFieldBytes bytes = TFieldBytes::decoded);
     bool dbf_fileupdate(int64_t row);
 
     struct LoadState;

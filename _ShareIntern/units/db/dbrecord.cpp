@@ -84,4 +84,11 @@ std::string_view dbDecodeField(std::string_view field, std::string& scratch) {
     return scratch;
 }
 
+std::string_view dbStoredField(std::string_view field, std::string& scratch) {
+    if (field.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+        return field.substr(kUtf8Bom.size());
+    }
+    return dbDecodeField(field, scratch);
+}
+
 }  // namespace pk

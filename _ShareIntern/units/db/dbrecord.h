@@ -36,5 +36,8 @@ RDbRecordHead dbSplitRecordHead(std::string_view field);
 // Decodes a data field: after EF BB BF as UTF-8 (malformed bytes become U+FFFD), otherwise as
 // Windows-1252. The result points into `field` or into `scratch`.
 std::string_view dbDecodeField(std::string_view field, std::string& scratch);
+// A data field as the file holds it: after EF BB BF its bytes even when malformed (a file
+// name the system could not decode), otherwise as dbDecodeField.
+std::string_view dbStoredField(std::string_view field, std::string& scratch);
 
 }  // namespace pk

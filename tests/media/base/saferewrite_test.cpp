@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <regex>
 
 #include "media/saferewrite.h"
 #include "media/tag_advanced_unit.h"
+#include "platform/paths.h"
 #include "tests/media/base/test_util.h"
 #include "tests/support/other_user.h"
 
@@ -52,7 +57,28 @@ mode_t modeOf(const std::string& file) {
     return st.st_mode & 07777;
 }
 
-TEST(SafeRewrite, TemporaryName) {
+// Each behaviour holds for both kinds of temporary file: unnamed where the file system has
+// them, and the named fallback.
+enum class TempKind { unnamed, named };
+
+class SafeRewrite : public ::testing::TestWithParam<TempKind> {
+  protected:
+    void SetUp() override {
+        if (GetParam() == TempKind::named)
+            ::setenv("PK_SAFEREWRITE_NAMED_TEMP", "1", 1);
+    }
+    void TearDown() override { ::unsetenv("PK_SAFEREWRITE_NAMED_TEMP"); }
+    // Files a begun rewrite shows in its folder beside the original.
+    size_t tempFilesShown() const { return GetParam() == TempKind::named ? 1 : 0; }
+};
+
+INSTANTIATE_TEST_SUITE_P(TempKinds, SafeRewrite,
+                         ::testing::Values(TempKind::unnamed, TempKind::named),
+                         [](const auto& info) {
+                             return info.param == TempKind::named ? "Named" : "Unnamed";
+                         });
+
+TEST(SafeRewriteNames, TemporaryName) {
     std::tm tm{};
     tm.tm_year = 2022 - 1900;
     tm.tm_mon = 9;
@@ -70,7 +96,7 @@ TEST(SafeRewrite, TemporaryName) {
                                  std::regex(R"(/m/b\.c\.\d{17}\.tmp)")));
 }
 
-TEST(SafeRewrite, ReplacesKeepingPermissionBits) {
+TEST_P(SafeRewrite, ReplacesKeepingPermissionBits) {
     pktest::TempDir dir;
     std::string file = dir.file("Lied ä.mp3");
     writeBytes(file, kOld);
@@ -82,7 +108,7 @@ TEST(SafeRewrite, ReplacesKeepingPermissionBits) {
     EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"Lied ä.mp3"});
 }
 
-TEST(SafeRewrite, FollowsSymbolicLinks) {
+TEST_P(SafeRewrite, FollowsSymbolicLinks) {
     pktest::TempDir dir;
     std::filesystem::create_directory(dir.path() / "real");
     std::string target = dir.file("real/song.mp3");
@@ -114,7 +140,7 @@ TEST(SafeRewrite, FollowsSymbolicLinks) {
     EXPECT_EQ(listFolder(dir.path() / "real"), std::vector<std::string>{"song.mp3"});
 }
 
-TEST(SafeRewrite, FailedCopyLeavesOriginalAndNoTemporaryFile) {
+TEST_P(SafeRewrite, FailedCopyLeavesOriginalAndNoTemporaryFile) {
     pktest::TempDir dir;
     std::string file = dir.file("a.mp3");
     writeBytes(file, kOld);
@@ -122,7 +148,7 @@ TEST(SafeRewrite, FailedCopyLeavesOriginalAndNoTemporaryFile) {
     TFileStream reader;
     std::vector<uint8_t> buffer(4);
     ASSERT_TRUE(rw.begin() && rw.write(kNew) && reader.openRead(file));
-    EXPECT_EQ(listFolder(dir.path()).size(), 2u);
+    EXPECT_EQ(listFolder(dir.path()).size(), 1 + tempFilesShown());
     // Asks for more than the file holds: the copy must fail, not pad.
     EXPECT_FALSE(rw.copyFrom(reader, 4, 100, buffer, nullptr, "(copy data)"));
     EXPECT_FALSE(rw.error().empty());
@@ -131,7 +157,7 @@ TEST(SafeRewrite, FailedCopyLeavesOriginalAndNoTemporaryFile) {
     EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"a.mp3"});
 }
 
-TEST(SafeRewrite, AbandonedRewriteRemovesTemporaryFile) {
+TEST_P(SafeRewrite, AbandonedRewriteRemovesTemporaryFile) {
     pktest::TempDir dir;
     std::string file = dir.file("a.mp3");
     writeBytes(file, kOld);
@@ -143,34 +169,143 @@ TEST(SafeRewrite, AbandonedRewriteRemovesTemporaryFile) {
     EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"a.mp3"});
 }
 
-TEST(SafeRewrite, FailedReplaceLeavesOriginal) {
+TEST_P(SafeRewrite, FailedReplaceLeavesOriginal) {
     pktest::TempDir dir;
     std::string file = dir.file("a.mp3");
     writeBytes(file, kOld);
     TSafeRewrite rw(file);
     ASSERT_TRUE(rw.begin() && rw.write(kNew));
-    ::unlink(rw.tempName().c_str());  // the temporary file vanishes before the replace
+    // The original moves aside and a folder takes its name: nothing can be renamed over it.
+    std::filesystem::rename(file, dir.file("b.mp3"));
+    std::filesystem::create_directories(file + "/voll");
+    EXPECT_FALSE(rw.commit());
+    EXPECT_FALSE(rw.error().empty());
+    EXPECT_EQ(readBytes(dir.file("b.mp3")), kOld);
+    EXPECT_EQ(listFolder(dir.path()), (std::vector<std::string>{"a.mp3", "b.mp3"}));
+}
+
+TEST_P(SafeRewrite, VanishedNamedTemporaryFileFailsTheReplace) {
+    pktest::TempDir dir;
+    std::string file = dir.file("a.mp3");
+    writeBytes(file, kOld);
+    TSafeRewrite rw(file);
+    ASSERT_TRUE(rw.begin() && rw.write(kNew));
+    if (rw.unnamed())
+        GTEST_SKIP() << "an unnamed file cannot vanish";
+    ::unlink(rw.tempName().c_str());
     EXPECT_FALSE(rw.commit());
     EXPECT_FALSE(rw.error().empty());
     EXPECT_EQ(readBytes(file), kOld);
     EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"a.mp3"});
 }
 
-TEST(SafeRewrite, ExistingTemporaryFileIsNeverAppendedTo) {
+TEST_P(SafeRewrite, TemporaryFileIsNewPrivateAndUnpredictable) {
     pktest::TempDir dir;
     std::string file = dir.file("a.mp3");
     writeBytes(file, kOld);
-    // Occupy the names of the coming seconds so the rewrite has to step past them.
+    ::chmod(file.c_str(), 0664);
+    // The names the older stamp rule would pick now are left alone.
     auto now = std::chrono::system_clock::now();
     for (int ms = 0; ms < 50; ++ms) {
         writeBytes(tmpfilename(file, now + std::chrono::milliseconds(ms)), {'x'});
     }
-    TSafeRewrite rw(file);
-    ASSERT_TRUE(rw.begin());
-    EXPECT_EQ(std::filesystem::file_size(rw.tempName()), 0u);
+    TSafeRewrite first(file);
+    TSafeRewrite second(file);
+    ASSERT_TRUE(first.begin() && second.begin());
+    if (GetParam() == TempKind::named)
+        EXPECT_FALSE(first.unnamed());
+    struct stat st {};
+    ASSERT_EQ(::fstat(first.temp().fd(), &st), 0);
+    EXPECT_EQ(st.st_size, 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    if (!first.unnamed()) {
+        EXPECT_TRUE(isrewritetempname(extractFileName(first.tempName()))) << first.tempName();
+        EXPECT_NE(first.tempName(), second.tempName());
+    }
+    second.discard();
+    ASSERT_TRUE(first.write(kNew) && first.commit());
+    EXPECT_EQ(readBytes(file), kNew);
+    EXPECT_EQ(modeOf(file), 0664u);
+    EXPECT_EQ(listFolder(dir.path()).size(), 51u);
 }
 
-TEST(SafeRewrite, MissingFileAndMoveErrors) {
+// A child process begins a large rewrite and is killed in the middle of it.
+void killMidWrite(const std::string& file) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        TSafeRewrite rw(file);
+        const std::vector<uint8_t> chunk(1 << 20, 0x55);
+        if (!rw.begin())
+            ::_exit(1);
+        for (int mb = 0;; ++mb) {
+            if (mb < 16 && !rw.write(chunk))
+                ::_exit(1);
+            if (mb == 4 && ::write(ready[1], "w", 1) != 1)
+                ::_exit(1);
+            if (mb >= 16)
+                ::pause();
+        }
+    }
+    ::close(ready[1]);
+    char began = 0;
+    const bool started = ::read(ready[0], &began, 1) == 1;
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(started) << "the child did not begin writing";
+    EXPECT_TRUE(WIFSIGNALED(status));
+}
+
+TEST_P(SafeRewrite, KilledWriteLeavesNoTemporaryFileOrOnlyOneThatIsRemovedLater) {
+    pktest::TempDir dir;
+    const std::string file = dir.file("a.mp3");
+    writeBytes(file, kOld);
+    bool unnamed = false;
+    {
+        TSafeRewrite probe(file);
+        ASSERT_TRUE(probe.begin());
+        unnamed = probe.unnamed();
+    }
+    killMidWrite(file);
+    EXPECT_EQ(readBytes(file), kOld);
+    std::vector<std::string> names = listFolder(dir.path());
+    if (unnamed) {
+        EXPECT_EQ(names, std::vector<std::string>{"a.mp3"});
+        return;
+    }
+    // The named fallback leaves its file; the next rewrite in the folder removes it once it
+    // is an hour old, but neither a younger one nor a file of another name.
+    ASSERT_EQ(names.size(), 2u);
+    const std::string stale = dir.file(names[0] == "a.mp3" ? names[1] : names[0]);
+    EXPECT_TRUE(isrewritetempname(extractFileName(stale)));
+    const std::string young = dir.file(".pk-rewrite-AAAAAAAAAAAA.tmp");
+    const std::string other = dir.file(".pk-rewrite-kurz.tmp");
+    writeBytes(young, {'y'});
+    writeBytes(other, {'o'});
+    const timespec twoHoursAgo[2] = {{std::time(nullptr) - 7200, 0},
+                                     {std::time(nullptr) - 7200, 0}};
+    std::vector<std::string> kept = {".pk-rewrite-AAAAAAAAAAAA.tmp", ".pk-rewrite-kurz.tmp"};
+    if (::geteuid() == 0) {  // another user's file of our pattern stays too
+        const std::string foreign = dir.file(".pk-rewrite-BBBBBBBBBBBB.tmp");
+        writeBytes(foreign, {'f'});
+        ASSERT_EQ(::chown(foreign.c_str(), 4242, 4242), 0);
+        ASSERT_EQ(::utimensat(AT_FDCWD, foreign.c_str(), twoHoursAgo, 0), 0);
+        kept.insert(kept.begin() + 1, ".pk-rewrite-BBBBBBBBBBBB.tmp");
+    }
+    ASSERT_EQ(::utimensat(AT_FDCWD, stale.c_str(), twoHoursAgo, 0), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, other.c_str(), twoHoursAgo, 0), 0);
+    ASSERT_TRUE(rewrite(file));
+    EXPECT_EQ(readBytes(file), rewritten());
+    kept.push_back("a.mp3");
+    EXPECT_EQ(listFolder(dir.path()), kept);
+}
+
+TEST_P(SafeRewrite, MissingFileAndMoveErrors) {
     pktest::TempDir dir;
     TSafeRewrite rw(dir.file("none.mp3"));
     EXPECT_FALSE(rw.begin());
@@ -189,7 +324,7 @@ TEST(SafeRewrite, MissingFileAndMoveErrors) {
     EXPECT_EQ(readBytes(target), kNew);
 }
 
-TEST(SafeRewrite, DataHandlerCopyReportsProgress) {
+TEST(SafeRewriteNames, DataHandlerCopyReportsProgress) {
     pktest::TempDir dir;
     std::string source = dir.file("big.bin");
     std::vector<uint8_t> data(TAdvancedDatahandler::kBufSize + 10);

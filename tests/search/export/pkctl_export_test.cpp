@@ -66,4 +66,12 @@ TEST_F(PkctlExport, MarkImportPrintsTheCounts) {
     EXPECT_EQ(pkctl("mark-import --index Fehlt '" + list + "'"), 1);
 }
 
+TEST_F(PkctlExport, MarkImportReportThatCannotBeWrittenFails) {
+    const std::string list = std::string(PK_TEST_DATA) + "/markimport/bpm_ansi.lst";
+    std::filesystem::create_directories(dir.file("markierungsimport.txt/belegt"));
+    EXPECT_EQ(pkctl("mark-import --index Musik --report '" + list + "'"), 1);
+    EXPECT_NE(last.err.find("markierungsimport.txt"), std::string::npos) << last.err;
+    EXPECT_EQ(out().find("Gespeichert als"), std::string::npos);
+}
+
 }  // namespace

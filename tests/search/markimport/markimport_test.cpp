@@ -287,6 +287,19 @@ TEST_F(MarkImport, CommandMessagesAndReport) {
                                "E:\\Musik\\Fehlt\\nicht da.mp3\r\n"));
 }
 
+TEST_F(MarkImport, ReportReplacesALinkPlantedInTheDataFolder) {
+    const std::string fremd = dir.file("fremd.txt");
+    const std::string bericht = dir.file("markierungsimport.txt");
+    writeFile(fremd, "fremd");
+    std::filesystem::create_symlink(fremd, bericht);
+    pk::RMarkimportergebnis r;
+    r.gefundenliste = {"a.mp3"};
+    ASSERT_TRUE(pk::markberichtschreiben(r, bericht));
+    EXPECT_FALSE(std::filesystem::is_symlink(bericht));
+    EXPECT_EQ(readFile(fremd), "fremd");
+    EXPECT_NE(readFile(bericht).find("a.mp3\r\n"), std::string::npos);
+}
+
 TEST_F(MarkImport, ReadErrorIsReportedAndTheRunEnds) {
     RMarkimporteinstellungen e;
     e.Dateiname = dir.file("ordner");
