@@ -95,7 +95,7 @@ bool replaceFile(const std::string& temp, const std::string& path, std::string* 
     int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return fail(error, temp);
-    bool ok = fchmod(fd, modeFor(target)) == 0 && fsync(fd) == 0;
+    bool ok = fchmod(fd, modeFor(target, LinkHandling::follow)) == 0 && fsync(fd) == 0;
     int savedErrno = errno;
     ::close(fd);
     if (!ok) {
