@@ -9,9 +9,6 @@
 #include <string>
 
 #include "platform/winmsg/winmsg.h"
-#include "platform/winmsg/winmsg_directory.h"
-#include "platform/winmsg/winmsg_frame.h"
-#include "platform/winmsg/winmsg_socket.h"
 
 namespace pkctl {
 
@@ -55,32 +52,6 @@ void addSend(CLI::App& app, int& exitCode) {
     cmd->callback([options, &exitCode] { exitCode = sendAndPrint(*options); });
 }
 
-// The window's text, or nothing when the window did not answer: the bus's getWindowText()
-// gives an empty text for both.
-std::optional<std::string> answeredText(const pk::winmsg::WindowHandle& window) {
-    namespace wm = pk::winmsg;
-    const wm::Timeouts timeouts;
-    const std::string dir = wm::busDirectory();
-    std::string error;
-    if (!wm::checkBusDirectory(dir, error))
-        return std::nullopt;
-    wm::UniqueFd fd = wm::connectTo(wm::classSocketPath(dir, window.className), timeouts.connect);
-    if (!fd.valid() || !wm::peerIsSameUser(fd.get()) ||
-        !wm::setSocketTimeouts(fd.get(), timeouts.reply))
-        return std::nullopt;
-    wm::RRequest request;
-    request.kind = wm::RequestKind::text;
-    request.instance = window.instance;
-    std::string bytes;
-    wm::RReply reply;
-    if (!wm::writeAll(fd.get(), wm::encodeRequest(request)) ||
-        !wm::readExact(fd.get(), bytes, wm::kReplySize) || !wm::decodeReply(bytes, reply, error) ||
-        reply.kind != request.kind || reply.status != wm::ReplyStatus::ok)
-        return std::nullopt;
-    std::string text;
-    return wm::readExact(fd.get(), text, reply.payloadLength) ? std::optional(text) : std::nullopt;
-}
-
 void addWintext(CLI::App& app, int& exitCode) {
     auto className = std::make_shared<std::string>();
     auto* cmd = app.add_subcommand("wintext", "Fenstertext ausgeben");
@@ -92,7 +63,7 @@ void addWintext(CLI::App& app, int& exitCode) {
             exitCode = 1;
             return;
         }
-        const std::optional<std::string> text = answeredText(window);
+        const std::optional<std::string> text = pk::winmsg::readWindowText(window);
         if (!text) {
             std::fprintf(stderr, kNoAnswer, className->c_str());
             exitCode = 1;

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 #include <algorithm>
 
 #include "platform/dialog_buttons.h"
@@ -59,11 +60,26 @@ QString messageText(std::string_view text) {
     return out;
 }
 
+// Message boxes belong to the user-interface thread; a worker (a search walk asking for a year)
+// waits there until the user has answered.
+template <typename Result, typename Show>
+Result onGuiThread(Show show) {
+    if (QThread::currentThread() == qApp->thread())
+        return show();
+    Result result{};
+    QMetaObject::invokeMethod(qApp, show, Qt::BlockingQueuedConnection, &result);
+    return result;
+}
+
 }  // namespace
 
 QtDialogs::QtDialogs(std::string defaultCaption) : defaultCaption_(std::move(defaultCaption)) {}
 
 DialogButton QtDialogs::present(const MessageRequest& request) {
+    return onGuiThread<DialogButton>([&] { return showMessage(request); });
+}
+
+DialogButton QtDialogs::showMessage(const MessageRequest& request) {
     std::vector<DialogButton> buttons = request.buttons;
     if (buttons.empty())
         buttons.push_back(DialogButton::Ok);
@@ -85,6 +101,10 @@ DialogButton QtDialogs::present(const MessageRequest& request) {
 }
 
 std::optional<std::string> QtDialogs::presentInput(const InputRequest& request) {
+    return onGuiThread<std::optional<std::string>>([&] { return showInput(request); });
+}
+
+std::optional<std::string> QtDialogs::showInput(const InputRequest& request) {
     bool ok = false;
     QString text = QInputDialog::getText(QApplication::activeWindow(), qs(request.caption),
                                          messageText(request.prompt), QLineEdit::Normal,
@@ -95,9 +115,10 @@ std::optional<std::string> QtDialogs::presentInput(const InputRequest& request) 
 }
 
 std::string QtDialogs::presentFolder(std::string_view title, std::string_view start) {
-    QString folder =
-        QFileDialog::getExistingDirectory(QApplication::activeWindow(), qs(title), qs(start));
-    return folder.toStdString();
+    return onGuiThread<std::string>([&] {
+        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), qs(title), qs(start))
+            .toStdString();
+    });
 }
 
 }  // namespace pk

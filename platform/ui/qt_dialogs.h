@@ -1,5 +1,6 @@
 #pragma once
-// The dialogs interface shown with Qt message boxes, input dialogs and the folder picker.
+// The dialogs interface shown with Qt message boxes, input dialogs and the folder picker, on the
+// user-interface thread whichever thread asks.
 #include <string>
 
 #include "platform/dialogs.h"
@@ -17,6 +18,9 @@ class QtDialogs : public Dialogs {
     std::string presentFolder(std::string_view title, std::string_view start) override;
 
   private:
+    DialogButton showMessage(const MessageRequest& request);
+    std::optional<std::string> showInput(const InputRequest& request);
+
     std::string defaultCaption_;
 };
 

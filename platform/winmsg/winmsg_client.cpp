@@ -66,12 +66,15 @@ int64_t resultOf(const WindowHandle& window, const RRequest& request, std::strin
     return resultOf(window.className, window.instance, request, payload, timeouts);
 }
 
-std::string textOf(std::string_view className, uint64_t instance, const Timeouts& timeouts) {
+std::optional<std::string> textOf(std::string_view className, uint64_t instance,
+                                  const Timeouts& timeouts) {
     RRequest request;
     request.kind = RequestKind::text;
     request.instance = instance;
     RExchange out;
-    return exchange(className, request, {}, timeouts, out) ? out.payload : std::string();
+    if (!exchange(className, request, {}, timeouts, out))
+        return std::nullopt;
+    return std::move(out.payload);
 }
 
 RRequest message(RequestKind kind, uint32_t msg, int64_t wparam, int64_t lparam) {
@@ -115,7 +118,13 @@ int64_t sendCopyData(const WindowHandle& window, int64_t tag, std::string_view d
 }
 
 std::string getWindowText(const WindowHandle& window, const Timeouts& timeouts) {
-    return window.valid() ? textOf(window.className, window.instance, timeouts) : std::string();
+    return readWindowText(window, timeouts).value_or(std::string());
+}
+
+std::optional<std::string> readWindowText(const WindowHandle& window, const Timeouts& timeouts) {
+    if (!window.valid())
+        return std::nullopt;
+    return textOf(window.className, window.instance, timeouts);
 }
 
 bool showWindow(const WindowHandle& window, ShowState state, const Timeouts& timeouts) {
@@ -136,7 +145,7 @@ bool postMessage(std::string_view className, uint32_t msg, int64_t wparam, int64
 }
 
 std::string getWindowText(std::string_view className, const Timeouts& timeouts) {
-    return textOf(className, 0, timeouts);
+    return textOf(className, 0, timeouts).value_or(std::string());
 }
 
 }  // namespace pk::winmsg

@@ -124,7 +124,9 @@ TEST_P(SafeRewrite, FollowsSymbolicLinks) {
     std::string error;
     ASSERT_TRUE(rewrite(link, &error, [&](const TSafeRewrite& rw) {
         // Beside the target, in its file system, not beside the link.
-        EXPECT_EQ(std::filesystem::path(rw.tempName()).parent_path(), dir.path() / "real");
+        EXPECT_EQ(std::filesystem::path(rw.targetName()).parent_path(), dir.path() / "real");
+        if (!rw.unnamed())
+            EXPECT_EQ(std::filesystem::path(rw.tempName()).parent_path(), dir.path() / "real");
     })) << error;
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(std::filesystem::read_symlink(link), "real/song.mp3");
