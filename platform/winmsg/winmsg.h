@@ -47,7 +47,8 @@ int64_t sendCopyData(const WindowHandle& window, int64_t tag, std::string_view d
 // The window's text (UTF-8), empty when no window answered.
 std::string getWindowText(const WindowHandle& window, const Timeouts& timeouts = {});
 // The same, with nothing when no window answered (an empty text is an answer).
-std::optional<std::string> readWindowText(const WindowHandle& window, const Timeouts& timeouts = {});
+std::optional<std::string> readWindowText(const WindowHandle& window,
+                                          const Timeouts& timeouts = {});
 // Changes the show state; true when the window was visible before, as the system reports it.
 bool showWindow(const WindowHandle& window, ShowState state, const Timeouts& timeouts = {});
 
