@@ -29,7 +29,8 @@ void drawCrate(QPainter& p, qreal s) {
     p.setBrush(QColor(190, 130, 60));
     p.drawRoundedRect(front, s * 0.04, s * 0.04);
     // The crate's boards and its handle hole.
-    p.drawLine(QPointF(front.left(), front.center().y()), QPointF(front.right(), front.center().y()));
+    p.drawLine(QPointF(front.left(), front.center().y()),
+               QPointF(front.right(), front.center().y()));
     p.setBrush(QColor(90, 55, 20));
     p.drawRoundedRect(QRectF(s * 0.38, s * 0.6, s * 0.24, s * 0.08), s * 0.04, s * 0.04);
 }

@@ -78,6 +78,7 @@ bool TEditorDlg::openFile(const std::string& path) {
     text_->setPlainText(qtText(decoded.text));
     save_->setEnabled(true);
     file_->setText(qtText(path));
+    file_->setAccessibleName(qtText(path));
     show();
     raise();
     return true;

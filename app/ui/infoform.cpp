@@ -25,8 +25,7 @@ std::string versionLine() {
 }  // namespace
 
 Tinfoform::Tinfoform(QWidget* parent)
-    : QDialog(parent),
-      open_([](const std::string& target, std::string& error) {
+    : QDialog(parent), open_([](const std::string& target, std::string& error) {
           return openWithDesktop(target, error);
       }) {
     setObjectName(QStringLiteral("Tinfoform"));

@@ -36,7 +36,8 @@ std::string figureText(const RFigureRow& row, const RMemoryFigures& figures) {
 }  // namespace
 
 Tmemoryinfo::Tmemoryinfo(QWidget* parent, FigureSource source)
-    : QWidget(parent, Qt::Window), source_(source ? std::move(source) : FigureSource(ownMemoryFigures)) {
+    : QWidget(parent, Qt::Window),
+      source_(source ? std::move(source) : FigureSource(ownMemoryFigures)) {
     setObjectName(QStringLiteral("Tmemoryinfo"));
     setWindowTitle(qtText(msg::kMemoryCaption));
     setWindowIcon(plattenkisteIcon());

@@ -78,8 +78,7 @@ void Tpicview::resizeEvent(QResizeEvent* event) {
 void Tpicview::fitPicture() {
     if (picture_.isNull())
         return;
-    view_->setPixmap(
-        picture_.scaled(view_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    view_->setPixmap(picture_.scaled(view_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 }  // namespace pk

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -64,11 +65,21 @@ void TStatusdlgQt::refreshLog() {
         log_->clear();
         shownLines_ = 0;
     }
-    for (size_t i = shownLines_; i < lines.size(); ++i)
-        log_->appendPlainText(qtLines(lines[i]));
+    if (lines.size() == shownLines_)
+        return;
+    // Every line but the first starts a block of its own, an empty one included.
+    QTextCursor cursor(log_->document());
+    cursor.movePosition(QTextCursor::End);
+    for (size_t i = shownLines_; i < lines.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        cursor.insertText(qtLines(lines[i]));
+    }
     shownLines_ = lines.size();
-    shownFirst_ = lines.empty() ? std::string() : lines.front();
-    shownLast_ = lines.empty() ? std::string() : lines.back();
+    shownFirst_ = lines.front();
+    shownLast_ = lines.back();
+    log_->moveCursor(QTextCursor::End);
+    log_->ensureCursorVisible();
 }
 
 void TStatusdlgQt::showOverOwner() {

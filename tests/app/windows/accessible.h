@@ -1,13 +1,26 @@
 #pragma once
 // Reaching controls the way accessibility tools do: by role and accessible name in the
 // window's accessibility tree, and pressing them through their press action.
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+
+#include <ostream>
+
+// Readable strings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+    *out << '{';
+    for (const QString& text : texts)
+        *out << " \"" << text.toStdString() << '"';
+    *out << " }";
+}
 
 namespace pktest {
 

@@ -19,12 +19,19 @@ TEST(EditorText, ReadsEachFormAndWritesItBackUnchanged) {
     };
     const Case cases[] = {
         {"utf-8", "Größe\nzwei\n", "Größe\nzwei\n", TextEncoding::utf8, false, false},
-        {"utf-8 mark crlf", "\xEF\xBB\xBFGr\xC3\xB6\xC3\x9F" "e\r\nzwei", "Größe\nzwei",
-         TextEncoding::utf8, true, true},
-        {"windows-1252 crlf", "Gr\xF6\xDF" "e \x80\r\n", "Größe €\n", TextEncoding::cp1252, false,
-         true},
-        {"utf-16le mark", std::string("\xFF\xFE" "a\0\xE4\0\n\0", 8), "aä\n", TextEncoding::utf16le,
-         true, false},
+        {"utf-8 mark crlf",
+         "\xEF\xBB\xBFGr\xC3\xB6\xC3\x9F"
+         "e\r\nzwei",
+         "Größe\nzwei", TextEncoding::utf8, true, true},
+        {"windows-1252 crlf",
+         "Gr\xF6\xDF"
+         "e \x80\r\n",
+         "Größe €\n", TextEncoding::cp1252, false, true},
+        {"utf-16le mark",
+         std::string("\xFF\xFE"
+                     "a\0\xE4\0\n\0",
+                     8),
+         "aä\n", TextEncoding::utf16le, true, false},
         {"utf-16be mark crlf", std::string("\xFE\xFF\0a\0\r\0\n", 8), "a\n", TextEncoding::utf16be,
          true, true},
         {"empty", "", "", TextEncoding::utf8, false, false},
@@ -47,9 +54,13 @@ TEST(EditorText, SingleCarriageReturnsBecomeLineBreaks) {
 }
 
 TEST(EditorText, AnAnsiFileThatCanNoLongerHoldItsTextIsWrittenAsUtf8) {
-    pk::REditorText read = pk::decodeEditorText("Gr\xF6\xDF" "e\r\n");
+    pk::REditorText read = pk::decodeEditorText(
+        "Gr\xF6\xDF"
+        "e\r\n");
     ASSERT_EQ(read.form.encoding, TextEncoding::cp1252);
-    EXPECT_EQ(pk::encodeEditorText("Größe €\n", read.form), "Gr\xF6\xDF" "e \x80\r\n");
+    EXPECT_EQ(pk::encodeEditorText("Größe €\n", read.form),
+              "Gr\xF6\xDF"
+              "e \x80\r\n");
     const std::string wider = "Größe Ω\n";  // no Windows-1252 byte for Omega
     std::string written = pk::encodeEditorText(wider, read.form);
     EXPECT_EQ(written, "Größe Ω\r\n");

@@ -24,14 +24,18 @@ struct EditorTest : ::testing::Test {
 
 TEST_F(EditorTest, EditsAnAnsiFileAndSavesItInItsForm) {
     const std::string path = folder.file("playlistreport ä.txt");
-    pk::testing::writeBytes(path, "Folgende Eintr\xE4ge:\r\n\r\nGr\xF6\xDF" "e\xA0" "1\r\n");
+    pk::testing::writeBytes(path,
+                            "Folgende Eintr\xE4ge:\r\n\r\nGr\xF6\xDF"
+                            "e\xA0"
+                            "1\r\n");
     ASSERT_TRUE(editor.openFile(path));
     EXPECT_EQ(editor.objectName(), "TEditorDlg");
     EXPECT_EQ(editor.windowTitle(), "Editor");
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(accessibleNames(&editor, QAccessible::Button),
               (QStringList{"Speichern", "Schließen"}));
-    EXPECT_TRUE(accessibleNames(&editor, QAccessible::StaticText).contains(QString::fromStdString(path)));
+    EXPECT_TRUE(
+        accessibleNames(&editor, QAccessible::StaticText).contains(QString::fromStdString(path)));
     EXPECT_EQ(editor.textArea()->toPlainText(), "Folgende Einträge:\n\nGröße 1\n");
 
     editor.textArea()->moveCursor(QTextCursor::End);
@@ -39,7 +43,9 @@ TEST_F(EditorTest, EditsAnAnsiFileAndSavesItInItsForm) {
     ASSERT_TRUE(pressButton(&editor, "Speichern"));
     // The no-break space, the code page and the CR LF line ends are kept.
     EXPECT_EQ(pk::testing::readBytes(path),
-              "Folgende Eintr\xE4ge:\r\n\r\nGr\xF6\xDF" "e\xA0" "1\r\nNeu \x80\r\n");
+              "Folgende Eintr\xE4ge:\r\n\r\nGr\xF6\xDF"
+              "e\xA0"
+              "1\r\nNeu \x80\r\n");
     EXPECT_TRUE(dialogs.shown.empty());
 
     ASSERT_TRUE(pressButton(&editor, "Schließen"));
@@ -54,10 +60,10 @@ TEST_F(EditorTest, AFileItCannotOpenIsReported) {
     EXPECT_FALSE(editor.openFile(missing));
     EXPECT_FALSE(editor.openFile(folder.path()));
     EXPECT_FALSE(editor.openFile(large));
-    EXPECT_EQ(dialogs.texts(),
-              (std::vector<std::string>{"Die Datei konnte nicht gelesen werden:\n\r" + missing,
-                                        "Die Datei konnte nicht gelesen werden:\n\r" + folder.path(),
-                                        "Die Datei ist zu groß für den Editor:\n\r" + large}));
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{
+                                   "Die Datei konnte nicht gelesen werden:\n\r" + missing,
+                                   "Die Datei konnte nicht gelesen werden:\n\r" + folder.path(),
+                                   "Die Datei ist zu groß für den Editor:\n\r" + large}));
     EXPECT_FALSE(editor.isVisible());
     EXPECT_TRUE(editor.path().empty());
 }

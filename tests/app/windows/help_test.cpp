@@ -30,7 +30,9 @@ struct HelpTest : ::testing::Test {
             return succeed;
         };
     }
-    void placeManual() { pk::testing::writeBytes(folder.file("Plattenkiste_Handbuch.pdf"), "%PDF"); }
+    void placeManual() {
+        pk::testing::writeBytes(folder.file("Plattenkiste_Handbuch.pdf"), "%PDF");
+    }
 };
 
 TEST_F(HelpTest, OpensTheManualBesideTheProgram) {

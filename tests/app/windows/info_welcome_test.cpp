@@ -64,10 +64,10 @@ TEST_F(InfoformTest, ManualIsOpenedWhenThereAndOtherwiseExplained) {
 TEST_F(InfoformTest, FeedbackOpensTheMailAndOkCloses) {
     ASSERT_TRUE(pressButton(&form, "Feedback"));
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].rfind("mailto:" + pk::konfig().SUPPORTMAIL +
-                                  "?subject=Feedback&body=%3CIhre%20Nachricht%3E",
-                              0),
-              0u)
+    EXPECT_EQ(
+        opened[0].rfind(
+            "mailto:" + pk::konfig().SUPPORTMAIL + "?subject=Feedback&body=<Ihre%20Nachricht>", 0),
+        0u)
         << opened[0];
     EXPECT_NE(opened[0].find("Programmversion:%20Plattenkiste%20"), std::string::npos);
 

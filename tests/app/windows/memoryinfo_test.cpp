@@ -27,15 +27,15 @@ TEST(MemoryInfo, MalformedFiguresStayUnknown) {
     };
     const Case cases[] = {
         {"VmRSS:\t  1748 kB\n", 1748},
-        {"VmRSS:1748 kB\r\n", 1748},          // no blank, CR LF
-        {"VmRSS:\t  1748 kB", 1748},          // last line without LF
+        {"VmRSS:1748 kB\r\n", 1748},            // no blank, CR LF
+        {"VmRSS:\t  1748 kB", 1748},            // last line without LF
         {"VmRSS:\t  1748 MB\n", std::nullopt},  // not the kernel's unit
         {"VmRSS:\t  1748\n", std::nullopt},
         {"VmRSS:\t  kB\n", std::nullopt},
         {"VmRSS:\t  -5 kB\n", std::nullopt},
         {"VmRSS:\t  17x48 kB\n", std::nullopt},
         {"VmRSS:\t  99999999999999999999999 kB\n", std::nullopt},  // beyond any real figure
-        {"VmRSS\t  1748 kB\n", std::nullopt},                       // no colon
+        {"VmRSS\t  1748 kB\n", std::nullopt},                      // no colon
         {"XVmRSS:\t  1748 kB\n", std::nullopt},
         {"", std::nullopt},
         {":\n:::\n\n", std::nullopt},

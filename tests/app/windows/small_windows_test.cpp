@@ -39,8 +39,8 @@ TEST(Memoryinfo, ShowsTheFiguresAndRefreshesOnlyWhileShown) {
     });
     EXPECT_EQ(window.objectName(), "Tmemoryinfo");
     EXPECT_EQ(window.windowTitle(), "Speicherinformationen");
-    EXPECT_EQ(valueTexts(window), (QStringList{"13.560 kB", "64.560 kB", "1.237.808 kB",
-                                               "nicht ermittelbar", "4"}));
+    EXPECT_EQ(valueTexts(window),
+              (QStringList{"13.560 kB", "64.560 kB", "1.237.808 kB", "nicht ermittelbar", "4"}));
     EXPECT_FALSE(window.refreshTimer().isActive());
 
     window.show();
@@ -117,8 +117,8 @@ TEST(Meldungsdialog, ShowsItsTextWithoutHoldingUpTheProgram) {
     EXPECT_TRUE(notice.isVisible());
     EXPECT_FALSE(notice.isModal());
     EXPECT_EQ(notice.text(), "Die Player werden beendet!");
-    EXPECT_TRUE(accessibleNames(&notice, QAccessible::StaticText)
-                    .contains("Die Player werden beendet!"));
+    EXPECT_TRUE(
+        accessibleNames(&notice, QAccessible::StaticText).contains("Die Player werden beendet!"));
     notice.showText("Zeile 1\n\rZeile 2");
     EXPECT_EQ(notice.text(), "Zeile 1\nZeile 2");
     ASSERT_TRUE(pressButton(&notice, "OK"));

@@ -14,7 +14,9 @@ struct StatusdlgQtTest : ::testing::Test {
     pk::TStatusdlgQt window;
     pk::TStatusdlgModel& model = window.model();
 
-    QString log() { return window.findChild<QPlainTextEdit*>(QStringLiteral("log"))->toPlainText(); }
+    QString log() {
+        return window.findChild<QPlainTextEdit*>(QStringLiteral("log"))->toPlainText();
+    }
     QProgressBar* bar() { return window.findChild<QProgressBar*>(QStringLiteral("progress")); }
 };
 

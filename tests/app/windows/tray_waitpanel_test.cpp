@@ -19,9 +19,9 @@ TEST(Tray, MenuItemsAndIconClicksAskForTheirCommands) {
     }
     EXPECT_EQ(items, (QStringList{"öffnen / wiederherstellen", "Programminformationen",
                                   "Programm beenden"}));
-    EXPECT_EQ(pktest::accessibleNames(tray.menu(), QAccessible::MenuItem),
-              (QStringList{"öffnen / wiederherstellen", "Programminformationen", "",
-                           "Programm beenden"}));
+    EXPECT_EQ(
+        pktest::accessibleNames(tray.menu(), QAccessible::MenuItem),
+        (QStringList{"öffnen / wiederherstellen", "Programminformationen", "Programm beenden"}));
 
     QSignalSpy restore(&tray, &pk::TTray::restoreWanted);
     QSignalSpy info(&tray, &pk::TTray::infoWanted);
