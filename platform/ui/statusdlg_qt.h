@@ -3,6 +3,7 @@
 // its owner when shown. It draws the model the long runs write to; closing it makes the
 // model invisible, which the run takes as a request to cancel.
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QWidget>
 #include <string>
@@ -29,7 +30,7 @@ class TStatusdlgQt : public QWidget {
     void showOverOwner();
 
     TStatusdlgModel model_;
-    QWidget* owner_ = nullptr;
+    QPointer<QWidget> owner_;
     QPlainTextEdit* log_ = nullptr;
     QProgressBar* progress_ = nullptr;
     // The log lines the text area holds: new lines are appended, a shorter log redrawn.
