@@ -1,6 +1,7 @@
 // Play, append and pre-listen from the result grid.
 #include <gtest/gtest.h>
 
+#include "app/maincommands_port.h"
 #include "tests/app/commands/commands_fixture.h"
 
 namespace pk::test {
@@ -202,6 +203,39 @@ TEST_F(CommandsTest, RowCommandsWithoutACurrentRowShowTheSearchHint) {
     EXPECT_TRUE(launcher_.starts.empty());
     EXPECT_TRUE(launcher_.opened.empty());
     EXPECT_TRUE(chooser_.empty());
+}
+
+TEST_F(CommandsTest, PlusTogglesShiftRangesOnlyMarkAndBlankRowsStay) {
+    build();
+    result_.grid().setrowcount(4);  // the trailing empty row
+    window_.current = 3;
+    commands_->toggleMark();
+    EXPECT_EQ(result_.countmarked(), 0);
+    window_.current = 1;
+    commands_->toggleMark();
+    EXPECT_TRUE(result_.ismarked(1));
+    commands_->toggleMark();
+    EXPECT_FALSE(result_.ismarked(1));
+    window_.current = 0;
+    result_.markrows(1, 1, false);
+    commands_->markRange(2);  // from the anchor upwards
+    EXPECT_EQ(result_.countmarked(), 3);
+    EXPECT_TRUE(dialogs_.texts().empty());
+}
+
+TEST_F(CommandsTest, TheGridAsTitleListPlaysRowsAndRemovesTheCurrentOne) {
+    build();
+    TResultGridTitles titles(*commands_);
+    EXPECT_EQ(titles.rowCount(), 3);
+    std::string error;
+    EXPECT_TRUE(titles.play(2, error));
+    EXPECT_EQ(titles.highlighted(), 2);
+    EXPECT_EQ(launcher_.starts.at(0).args.back(), files_[2]);
+    EXPECT_EQ(titles.firstCell(0), "  Eins");
+    titles.selectRow(1);
+    EXPECT_TRUE(titles.removeCurrentFromIndex());
+    titles.rerunSearch();
+    EXPECT_EQ(names(), (Texts{"Eins", "Drei"}));
 }
 
 }  // namespace
