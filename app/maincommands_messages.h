@@ -1,5 +1,6 @@
 #pragma once
 // German texts of the main window's commands: messages, questions and action trace lines.
+#include <array>
 #include <string_view>
 
 namespace pk::cmdmsg {
@@ -66,5 +67,57 @@ inline constexpr std::string_view kMenuesSchliessen = "Bitte schließen Sie alle
 
 // Column width button: the information text of an empty first row.
 inline constexpr std::string_view kSpaltenPfeil = "<-";
+
+// Context menu of the result grid, in order; the second column begins with kMenueVerzeichnis.
+inline constexpr std::string_view kMenueAbspielen = "Abspielen (=Doppelklick)";
+inline constexpr std::string_view kMenueHinzufuegen =
+    "Zu Playlist hinzufügen (='#'-Taste  P1:\"<\", P2:\">\")";
+inline constexpr std::string_view kMenueVorhoeren = "Datei vorhören (='-' Taste)";
+inline constexpr std::string_view kMenueTageditor = "Datei Info / TAG-Editor";
+inline constexpr std::string_view kMenueInfobox = "Datei InfoBox einblenden";
+inline constexpr std::string_view kMenueMarkieren =
+    "Datei markieren (='+' Taste bzw. Strg/Shift+Klick)";
+inline constexpr std::string_view kMenueAlleMarkieren = "Alle markieren";
+inline constexpr std::string_view kMenueMarkierungenAufheben = "Alle Markierungen aufheben";
+inline constexpr std::string_view kMenueMarkierenListe =
+    "Mehrere Dateien markieren (Liste aus Text/CSV-Datei)";
+inline constexpr std::string_view kMenueMarkierteHinzufuegen =
+    "Alle markierten zu Playliste hinzufügen";
+inline constexpr std::string_view kMenueGezeigteHinzufuegen =
+    "Alle gezeigten zu Playliste hinzufügen";
+inline constexpr std::string_view kMenueKopierenVerschieben = "Datei(en) kopieren/verschieben";
+inline constexpr std::string_view kMenueSchnellkopie =
+    "Schnellkopierfunktion (auf vorkonfiguriertes Ziel)";
+inline constexpr std::string_view kMenueLoeschen = "Datei löschen";
+inline constexpr std::string_view kMenueMarkierteLoeschen = "Alle markierten Dateien löschen";
+inline constexpr std::string_view kMenueCover = "Cover aus Verzeichnis anzeigen";
+inline constexpr std::string_view kMenueOeffnenMit = "Datei mit anderem Programm öffnen";
+inline constexpr std::string_view kMenueZwischenablage = "Datei(en) in die Zwischenablage kopieren";
+inline constexpr std::string_view kMenueVerzeichnis = "Verzeichnis im Explorer öffnen";
+inline constexpr std::string_view kMenueDrucken = "Suchergebnis drucken";
+inline constexpr std::string_view kMenueExportieren = "Suchergebnis exportieren";
+inline constexpr std::string_view kMenueSpieldauer = "Spieldauer ausrechnen";
+
+// Hints of tool buttons 1 to 18 (index 0 = button 1).
+inline constexpr std::array<std::string_view, 18> kWerkzeugHinweise = {
+    "Datei abspielen (Doppelklick)",
+    "Datei zu Playliste des Players hinzufügen (='#'-Taste)",
+    "Datei vorhöhren (auf optionaler 2. Soundkarte) (='<'-Taste)",
+    "Datei Info / Tageditor",
+    "Datei Infobox anzeigen",
+    "Datei markieren (='+'-Taste)",
+    "Alle markieren",
+    "Alle Markierungen aufheben",
+    "Alle markierten zu Playliste hinzufügen",
+    "Alle gezeigten zu Playliste hinzufügen",
+    "Datei kopieren/verschieben",
+    "Schnellkopierfunktion (auf vorkonfiguriertes Ziel)",
+    "Datei löschen",
+    "alle markierten Dateien löschen",
+    "Verzeichnis im Explorer öffnen",
+    "Suchergebnis drucken",
+    "Suchergebnis exportieren",
+    "Spieldauer ausrechnen"};
+inline constexpr std::string_view kAbspielenFortlaufend = "fortlaufende Wiedergabe der Playliste ";
 
 }  // namespace pk::cmdmsg

@@ -102,19 +102,22 @@ void TMainCommands::continuousPlay() {
 }
 
 // One row to the internal playlist when it is shown, else to the target player's own list.
+// Without a player protocol (no configuration yet) only the internal playlist takes files.
 bool TMainCommands::appendRow(int32_t row, const std::string& path, std::string& error) {
+    const bool internal = host_.playlistShown();
+    if (!internal && protocol_ == nullptr) {
+        return true;
+    }
     recordRow(row, path);
-    if (host_.playlistShown()) {
+    if (internal) {
         return host_.appendToPlaylist(path, grid_.displayname(row),
                                       grid_.grid().getcell(kRgColInfo, row), error);
     }
-    if (protocol_ != nullptr) {
-        RPlayTitle title;
-        title.file = path;
-        title.source = grid_.lesedaten(ld_indexname, row);
-        title.record = false;
-        protocol_->appendtitle(title);
-    }
+    RPlayTitle title;
+    title.file = path;
+    title.source = grid_.lesedaten(ld_indexname, row);
+    title.record = false;
+    protocol_->appendtitle(title);
     return true;
 }
 

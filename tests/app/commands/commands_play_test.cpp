@@ -238,5 +238,24 @@ TEST_F(CommandsTest, TheGridAsTitleListPlaysRowsAndRemovesTheCurrentOne) {
     EXPECT_EQ(names(), (Texts{"Eins", "Drei"}));
 }
 
+TEST_F(CommandsTest, WithoutPlayersOnlyTheInternalPlaylistTakesFilesAndCountsThem) {
+    build();
+    commands_->setProtocol(nullptr);
+    window_.current = 0;
+    commands_->play(0);
+    commands_->append();
+    commands_->appendToPlayer(2);
+    commands_->prelisten();
+    commands_->appendAllShown();
+    EXPECT_TRUE(launcher_.starts.empty());
+    EXPECT_EQ(mediaSubfieldOfRow(index_, 0, msf_playcount), "");
+
+    window_.shown = true;
+    commands_->append();
+    EXPECT_EQ(window_.playlist, (Texts{files_[0] + "|Eins|"}));
+    EXPECT_EQ(mediaSubfieldOfRow(index_, 0, msf_playcount), "1");
+    EXPECT_TRUE(dialogs_.texts().empty());
+}
+
 }  // namespace
 }  // namespace pk::test
