@@ -19,8 +19,7 @@ TMainCommands::TMainCommands(TResultGrid& grid, TPlayerProtocol* protocol, TMain
     : grid_(grid),
       protocol_(protocol),
       host_(host),
-      env_(std::move(env)),
-      waitPicture_(env_.nowMs ? env_.nowMs : steadyNowMs()) {
+      env_(std::move(env)) {
     if (env_.launcher == nullptr) {
         env_.launcher = &systemLauncher_;
     }
@@ -69,8 +68,6 @@ void TMainCommands::reselect(int32_t row) {
 
 void TMainCommands::showWait() {
     host_.showWaitPanel();
-    waitPicture_.start();
-    host_.setWaitPicture(waitPicture_.picture());
 }
 
 void TMainCommands::hideWait() {
@@ -78,9 +75,7 @@ void TMainCommands::hideWait() {
 }
 
 void TMainCommands::waitTick() {
-    if (waitPicture_.tick()) {
-        host_.setWaitPicture(waitPicture_.picture());
-    }
+    host_.tickWaitPanel();
 }
 
 void TMainCommands::sleepMs(int64_t ms) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/maincommands_wait.h"
 #include "playback/players/player_ports.h"
 #include "search/resultgrid/resultgrid_sort.h"
 #include "search/resultgrid/resultgrid_unit.h"
@@ -37,11 +36,11 @@ class TMainCommandHost {
     virtual bool mainWindowVisible() = 0;
     virtual bool mainWindowEnabled() = 0;
 
-    // The wait panel with the coffee cup; the picture (0 or 1) is repainted at once, without
-    // handling other events.
+    // The wait panel with the coffee cup; a tick lets its picture turn (at most once a second),
+    // repainted at once without handling other events.
     virtual void showWaitPanel() = 0;
     virtual void hideWaitPanel() = 0;
-    virtual void setWaitPicture(int picture) = 0;
+    virtual void tickWaitPanel() = 0;
 
     // The internal playlist window: shown, and appending a file at its end. False with the
     // reason in `error` when it fails.
@@ -88,7 +87,6 @@ struct RMainCommandEnv {
     TProgramLauncher* launcher = nullptr;  // folders, the manual, the file of "öffnen mit"
     PcbRunProgram runAndWait;              // the desktop's "open with" chooser
     PcbSleep sleep;
-    PcbNowMs nowMs;        // the wait panel's picture change
     PcbRandom random;      // "zufällig mischen"
     PcbOpenLink openLink;  // web-index links the browser fetches
 };
@@ -164,7 +162,6 @@ class TMainCommands {
     TMainCommandHost& host_;
     RMainCommandEnv env_;
     TSystemProgramLauncher systemLauncher_;
-    TWaitPicture waitPicture_;
     bool allShown_ = false;
 };
 

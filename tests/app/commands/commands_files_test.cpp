@@ -96,7 +96,7 @@ TEST_F(CommandsTest, FastCopyNeverReplacesAnExistingFile) {
     EXPECT_EQ(dialogs_.texts(),
               (Texts{"Fehler beim kopieren der Datei nach " + root_ + "/ziel/zwei.mp3"}));
     EXPECT_EQ(window_.events,
-              (Texts{"wait on", "picture 0", "wait off", "wait on", "picture 0", "wait off"}));
+              (Texts{"wait on", "wait off", "wait on", "wait off"}));
 
     dialogs_.shown.clear();
     result_.clear();

@@ -41,9 +41,7 @@ class FakeWindow : public TMainCommandHost {
     bool mainWindowEnabled() override { return enabled; }
     void showWaitPanel() override { events.push_back("wait on"); }
     void hideWaitPanel() override { events.push_back("wait off"); }
-    void setWaitPicture(int picture) override {
-        events.push_back("picture " + std::to_string(picture));
-    }
+    void tickWaitPanel() override { events.push_back("tick"); }
     bool playlistShown() override { return shown; }
     bool appendToPlaylist(const std::string& path, const std::string& display,
                           const std::string& info, std::string& error) override {
@@ -109,7 +107,6 @@ class CommandsTest : public ProtocolTest {
             return chooserAnswers_;
         };
         env.sleep = [this](int64_t ms) { sleeps_.push_back(ms); };
-        env.nowMs = [this] { return now_; };
         env.openLink = [this](const std::string& link) {
             links_.push_back(link);
             return true;
@@ -144,7 +141,6 @@ class CommandsTest : public ProtocolTest {
     std::vector<std::string> chooser_;
     bool chooserAnswers_ = true;
     std::vector<int64_t> sleeps_;
-    int64_t now_ = 0;
     std::vector<std::string> links_;
     std::unique_ptr<TMainCommands> commands_;
 };

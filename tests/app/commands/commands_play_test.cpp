@@ -100,7 +100,7 @@ TEST_F(CommandsTest, AppendMarkedWaitsAfterEachFileAndAllShownTakesEveryRowOnce)
     EXPECT_EQ(launcher_.starts[0].args.back(), files_[0]);
     EXPECT_EQ(launcher_.starts[1].args.back(), files_[2]);
     EXPECT_EQ(sleeps_, (std::vector<int64_t>{100, 100}));
-    EXPECT_EQ(window_.events, (Texts{"wait on", "picture 0", "wait off"}));
+    EXPECT_EQ(window_.events, (Texts{"wait on", "wait off"}));
     EXPECT_TRUE(traced("Alle Dateien an Playliste anfügen"));
 
     commands_->appendAllShown();
@@ -117,21 +117,6 @@ TEST_F(CommandsTest, AppendMarkedWaitsAfterEachFileAndAllShownTakesEveryRowOnce)
     window_.appendError = "Liste voll";
     commands_->appendAllShown();
     EXPECT_EQ(dialogs_.texts(), (Texts{"Fehler beim Hinzufügen zur Playliste!\n\rListe voll"}));
-}
-
-TEST_F(CommandsTest, WaitPanelPictureAlternatesAtMostOncePerSecond) {
-    TWaitPicture picture([this] { return now_; });
-    picture.start();
-    now_ = 999;
-    EXPECT_FALSE(picture.tick());
-    now_ = 1000;
-    EXPECT_TRUE(picture.tick());
-    EXPECT_EQ(picture.picture(), 1);
-    now_ = 1500;
-    EXPECT_FALSE(picture.tick());
-    now_ = 2000;
-    EXPECT_TRUE(picture.tick());
-    EXPECT_EQ(picture.picture(), 0);
 }
 
 TEST_F(CommandsTest, PreviousNextAndContinuousPlayFollowTheHighlight) {
