@@ -21,40 +21,53 @@ namespace pk {
 
 namespace {
 
-// Column 1 in sub-column mode: each sub-value in its own place and width, clipped to it.
-class TSubColumnDelegate : public QStyledItemDelegate {
+// Cells drawn as the string grid draws them: the text 2 pixels from the left, centred
+// vertically and clipped (not elided); column 1 in sub-column mode as sub-values, each in its
+// own place and width. One shaping per text keeps a page of rows cheap.
+class TResultCellDelegate : public QStyledItemDelegate {
   public:
-    TSubColumnDelegate(TResultGridModel& model, QObject* parent)
+    TResultCellDelegate(TResultGridModel& model, QObject* parent)
         : QStyledItemDelegate(parent), model_(model) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        if (index.column() != kRgColInfo || !model_.subcolumnmode())
-            return QStyledItemDelegate::paint(painter, option, index);
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
-        opt.text.clear();
         const QWidget* widget = opt.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
         const bool selected = opt.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group =
+            opt.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
         painter->save();
         painter->setFont(opt.font);
-        painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        for (const RSubCell& cell : model_.subcells(index)) {
-            const QRect place =
-                QRect(opt.rect.left() + cell.left, opt.rect.top(), cell.width, opt.rect.height())
-                    .intersected(opt.rect);
-            if (place.isEmpty())
-                continue;
-            painter->setClipRect(place);
-            painter->drawText(place, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                              QString::fromStdString(cell.text));
+        painter->setPen(
+            opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        const QFontMetrics metrics(opt.font);
+        const int baseline =
+            opt.rect.top() + (opt.rect.height() - metrics.height()) / 2 + metrics.ascent();
+        if (index.column() == kRgColInfo && model_.subcolumnmode()) {
+            for (const RSubCell& cell : model_.subcells(index)) {
+                drawPiece(*painter, opt.rect, cell.left, cell.width, baseline,
+                          QString::fromStdString(cell.text));
+            }
+        } else {
+            drawPiece(*painter, opt.rect, kCellTextLeft, opt.rect.width(), baseline, opt.text);
         }
         painter->restore();
     }
 
   private:
+    static void drawPiece(QPainter& painter, const QRect& cell, int left, int width, int baseline,
+                          const QString& text) {
+        const QRect place =
+            QRect(cell.left() + left, cell.top(), width, cell.height()).intersected(cell);
+        if (place.isEmpty() || text.isEmpty())
+            return;
+        painter.setClipRect(place);
+        painter.drawText(QPoint(place.left(), baseline), text);
+    }
+
     TResultGridModel& model_;
 };
 
@@ -82,7 +95,7 @@ TResultGridView::TResultGridView(TResultGridModel& model, QWidget* parent)
         QString::fromUtf8(kResultGridName.data(), static_cast<qsizetype>(kResultGridName.size())));
     setAccessibleName(QStringLiteral("Suchergebnis"));
     setModel(&model);
-    setItemDelegate(new TSubColumnDelegate(model, this));
+    setItemDelegate(new TResultCellDelegate(model, this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
