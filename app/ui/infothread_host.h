@@ -70,7 +70,6 @@ class TResultInfoHost : public QObject, public TInfoThreadHost {
     QPointer<QWidget> mainwindow_;
     RHooks hooks_;
     PcbZusatzinfoLesen lesen_;
-    Ttimerthread_inf thread_{*this};
     std::atomic<bool> enabled_{true};
     std::atomic<int32_t> rowcount_{0};
     bool indicatorShown_ = false;  // user-interface thread only
@@ -85,6 +84,8 @@ class TResultInfoHost : public QObject, public TInfoThreadHost {
     int32_t refsFirst_ = 0;
     std::vector<RRowRef> refs_;
     std::unique_ptr<TResultGrid> rowgrid_;
+
+    Ttimerthread_inf thread_{*this};  // last: ends before the members it uses go
 };
 
 }  // namespace pk

@@ -307,6 +307,7 @@ void TResultGridView::startFileDrag() {
     auto* drag = new QDrag(this);
     drag->setMimeData(data.release());
     drag->exec(Qt::CopyAction | Qt::LinkAction, Qt::CopyAction);
+    setState(NoState);  // the drag took the release
 }
 
 }  // namespace pk

@@ -2,6 +2,8 @@
 // while the user-interface thread keeps working, and stops at once.
 #include "app/ui/infothread_host.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <chrono>
 #include <thread>
 
@@ -21,7 +23,22 @@ class InfoHostTest : public ResultGridUi {
                     done = !visible;
                 }};
     }
-    void waitForTheThread() { QTRY_VERIFY_WITH_TIMEOUT(done, 60000); }
+    // Runs the event loop, as the window does, until the thread hid its indicator (at most a
+    // minute); `meanwhile` is the user's work every 5 ms.
+    bool waitForTheThread(const std::function<void()>& meanwhile = [] {}) {
+        QEventLoop loop;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            meanwhile();
+            if (done) {
+                loop.quit();
+            }
+        });
+        QTimer::singleShot(std::chrono::minutes(1), &loop, &QEventLoop::quit);
+        tick.start(5);
+        loop.exec();
+        return done;
+    }
 
     QWidget mainwindow;
     int setups = 0;
@@ -32,7 +49,7 @@ class InfoHostTest : public ResultGridUi {
 TEST_F(InfoHostTest, FillsTheInformationColumnFromTheIndex) {
     pk::TResultInfoHost host(result, mainwindow, hooks());
     host.start();
-    waitForTheThread();
+    ASSERT_TRUE(waitForTheThread());
     EXPECT_EQ(result.grid().getcell(pk::kRgColInfo, 0),
               "MP3" + kSep + "03:25" + kSep + "* * * " + kSep + "Rock");
     EXPECT_EQ(result.grid().getcell(pk::kRgColInfo, 1),
@@ -49,7 +66,7 @@ TEST_F(InfoHostTest, WithoutOwnColumnTheInformationFollowsTheTitle) {
     setKonfig([](pk::RKonfig& k) { k.AlsEigeneSpalte = 0; });
     pk::TResultInfoHost host(result, mainwindow, hooks());
     host.start();
-    waitForTheThread();
+    ASSERT_TRUE(waitForTheThread());
     EXPECT_EQ(cellText(2, 0), "  drei MP3, 00:59, unbew., - -");
     EXPECT_EQ(cellText(2, 1), "");
 }
@@ -63,21 +80,22 @@ TEST_F(InfoHostTest, NothingRunsWithoutZusatzinfosladen) {
 
 TEST_F(InfoHostTest, FillsManyRowsWhileTheUserMarksAndScrolls) {
     result.grid().setrowcount(4);  // a trailing row for the hits
-    for (int64_t r = 0; r < 3000; ++r) {
+    for (int64_t r = 0; r < 20000; ++r) {
         result.addhit(r % 3, "Titel " + std::to_string(r));
     }
     result.removetrailingempty();
     pk::TResultInfoHost host(result, mainwindow, hooks());
     host.start();
-    for (int32_t r = 0; !done; r = (r + 7) % result.rowcount()) {
+    int32_t r = 0;
+    ASSERT_TRUE(waitForTheThread([&] {
+        r = (r + 7) % result.rowcount();
         result.markrows(r, r, true);  // the user-interface thread writes the grid meanwhile
         view->scrollTo(model->index(r, 0));
-        QApplication::processEvents();
+    }));
+    for (int32_t row = 0; row < result.rowcount(); ++row) {
+        ASSERT_FALSE(result.grid().getcell(pk::kRgColInfo, row).empty()) << row;
     }
-    for (int32_t r = 0; r < result.rowcount(); ++r) {
-        ASSERT_FALSE(result.grid().getcell(pk::kRgColInfo, r).empty()) << r;
-    }
-    EXPECT_EQ(result.grid().getcell(pk::kRgColInfo, 3002),
+    EXPECT_EQ(result.grid().getcell(pk::kRgColInfo, 20000),
               "MP3" + kSep + "00:59" + kSep + "unbew." + kSep + "- -");
 }
 
@@ -98,7 +116,7 @@ TEST_F(InfoHostTest, ADisabledMainWindowEndsTheThread) {
     mainwindow.setEnabled(false);
     pk::TResultInfoHost host(result, mainwindow, hooks());
     host.start();
-    waitForTheThread();
+    ASSERT_TRUE(waitForTheThread());
     EXPECT_EQ(result.grid().getcell(pk::kRgColInfo, 0), "");
     EXPECT_EQ(indicator, (std::vector<bool>{true, false}));
 }
