@@ -16,10 +16,7 @@ namespace pk {
 
 TMainCommands::TMainCommands(TResultGrid& grid, TPlayerProtocol* protocol, TMainCommandHost& host,
                              RMainCommandEnv env)
-    : grid_(grid),
-      protocol_(protocol),
-      host_(host),
-      env_(std::move(env)) {
+    : grid_(grid), protocol_(protocol), host_(host), env_(std::move(env)) {
     if (env_.launcher == nullptr) {
         env_.launcher = &systemLauncher_;
     }

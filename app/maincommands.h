@@ -119,10 +119,9 @@ class TMainCommands {
     void appendToPlayer(int player);
     void prelisten();
 
-    // "+" and tool button 6: toggles the current row's mark. Shift ranges: marks from the
-    // anchor to the current row. Mark all / unmark all with their check.
+    // "+" and tool button 6: toggles the current row's mark. Mark all / unmark all with their
+    // check.
     void toggleMark();
-    void markRange(int32_t anchor);
     void markAll();
     void unmarkAll();
 

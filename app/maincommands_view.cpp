@@ -18,10 +18,6 @@ void TMainCommands::toggleMark() {
     }
 }
 
-void TMainCommands::markRange(int32_t anchor) {
-    grid_.markrows(anchor, host_.currentRow(), false);
-}
-
 void TMainCommands::markAll() {
     grid_.markallcommand(host_.currentRow());
 }

@@ -15,19 +15,17 @@ const RIndexSelection& TIndexHost::refresh() {
 }
 
 bool TIndexHost::load() {
-    loaded_ = verwaltung_.indexload(index_, konfig().SUCHEINALLENLISTEN);
-    return loaded_;
+    return verwaltung_.indexload(index_, konfig().SUCHEINALLENLISTEN);
 }
 
 void TIndexHost::shutdown() {
     index_.db_done();
-    loaded_ = false;
 }
 
 // Plays without a loaded index are not counted anywhere.
 void TIndexHost::recordPlay(const std::string& display, const std::string& path,
                             const std::string& rowReference) {
-    if (loaded_) {
+    if (loaded()) {
         recordplay(index_, display, path, rowReference);
     }
 }

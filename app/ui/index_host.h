@@ -19,8 +19,9 @@ class TIndexHost : public TPlayRecorder {
     // The selected index, or all indexes when searching in all of them is set.
     bool load();
     void shutdown();
-    bool loaded() const { return loaded_; }
+    bool loaded() const { return index_.db_getmode() >= 1; }
     TDbDynGrid& index() { return index_; }
+    TIndexverwaltung& verwaltung() { return verwaltung_; }
 
     void recordPlay(const std::string& display, const std::string& path,
                     const std::string& rowReference) override;
@@ -28,7 +29,6 @@ class TIndexHost : public TPlayRecorder {
   private:
     TIndexverwaltung verwaltung_;
     TDbDynGrid index_;
-    bool loaded_ = false;
 };
 
 }  // namespace pk

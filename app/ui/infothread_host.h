@@ -37,6 +37,7 @@ class TResultInfoHost : public QObject, public TInfoThreadHost {
     void start();
     void stop();
     bool running() const { return thread_.running(); }
+    bool reading() const { return thread_.reading(); }
     int32_t frow() const { return thread_.frow(); }
 
     // TInfoThreadHost, called by the thread.

@@ -8,8 +8,8 @@
 #include "app/startup_messages.h"
 #include "app/ui/mainform.h"
 #include "app/ui/pk_application.h"
+#include "app/ui/program_windows.h"
 #include "app/ui/signal_bridge.h"
-#include "app/ui/standin_windows.h"
 #include "platform/executable.h"
 #include "platform/product.h"
 #include "platform/singleinstance.h"
@@ -47,7 +47,7 @@ int run(int argc, char** argv) {
     pk::TMainform mainform;
     if (!mainform.FormCreate(pk::currentStartupInput(argc, argv)))
         return 1;
-    pk::TStandInWindows windows;
+    pk::TProgramWindows windows;
     mainform.attachWindows(&windows);
     QObject::connect(&mainform, &pk::TMainform::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

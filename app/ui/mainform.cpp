@@ -1,14 +1,27 @@
 #include "app/ui/mainform.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QThread>
 #include <QVBoxLayout>
 
 #include "app/ui/index_host.h"
+#include "app/ui/infothread_host.h"
+#include "app/ui/meldungsdialog.h"
 #include "app/ui/playback_host.h"
+#include "app/ui/program_windows.h"
 #include "app/ui/remote_host.h"
-#include "app/ui/standin_windows.h"
+#include "app/ui/tray.h"
+#include "app/ui/welcome.h"
+#include "app/ui/window_placement_qt.h"
 #include "playback/ui/mpc_panel.h"
+#include "search/query/search_control.h"
+#include "search/resultgrid/resultgrid_unit.h"
+#include "search/ui/resultgrid_model.h"
+#include "search/ui/resultgrid_view.h"
+#include "search/ui/search_panel.h"
+#include "search/ui/zinfviewer.h"
+#include "settings/konfig.h"
 
 namespace pk {
 
@@ -28,27 +41,37 @@ TMainform::TMainform(StartupServices& services) : startup_(*this, services) {
             [this] { startup_.Starttimer_einfuehrungTimer(); });
 }
 
-// The interface goes first: it reaches into the console.
+// The interface goes first: it reaches into the console. The information thread ends before
+// the grid it fills, the grid before the index it points into.
 TMainform::~TMainform() {
     remote_.reset();
+    commands_.reset();
+    info_.reset();
+    searchControl_.reset();
     playback_.reset();
+    delete grid_;
+    gridModel_.reset();
+    results_.reset();
     index_.reset();
 }
 
-void TMainform::buildLayout() {
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    indexSelector_ = new QComboBox(central);
-    indexSelector_->setObjectName(QStringLiteral("cbindex"));
-    logo_ = new QLabel(central);
-    logo_->setObjectName(QStringLiteral("startlogo"));
-    logo_->setAlignment(Qt::AlignCenter);
-    logo_->hide();
-    playerConsole_ = new TMPCPanel(central);
-    layout->addWidget(indexSelector_);
-    layout->addWidget(logo_, 1);
-    layout->addWidget(playerConsole_);
-    setCentralWidget(central);
+void TMainform::attachWindows(TProgramWindows* windows) {
+    windows_ = windows;
+    if (results_) {
+        const std::string ini = iniPath();
+        RZinfviewerPlacement placement{
+            [ini](QWidget& w, int width, int height) {
+                restoreQtPlacement(w, ini, kZinfviewerName, konfig().dpiscaling, width, height);
+            },
+            [ini](const QWidget& w) {
+                saveQtPlacement(w, ini, kZinfviewerName, konfig().dpiscaling, nullptr);
+            }};
+        windows_->adopt(kZinfviewerName, std::make_unique<Tzinfviewer>(*results_, placement));
+    }
+    if (auto* welcome = windows_->as<Teinfuehrung>("Teinfuehrung")) {
+        connect(welcome, &Teinfuehrung::indexCreationWanted, this,
+                [this] { showWindow("Tindexerstellen", true); });
+    }
 }
 
 bool TMainform::FormCreate(const RStartupInput& input) {
@@ -56,11 +79,26 @@ bool TMainform::FormCreate(const RStartupInput& input) {
 }
 
 void TMainform::closeEvent(QCloseEvent* event) {
+    // A search walk on its worker uses the index and the grid: let it end first.
+    while (searching_)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     startup_.FormCloseQuery();
     if (windows_)
         windows_->hideAll();
     event->accept();
     Q_EMIT closed();
+}
+
+// The application window state that other programs ask for follows the user's own minimise
+// and restore too.
+void TMainform::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !remote_)
+        return;
+    if (windowState() & Qt::WindowMinimized)
+        remote_->setApplicationState(2);
+    else if (QWidget::isVisible())
+        remote_->setApplicationState(1);
 }
 
 void TMainform::setCaption(std::string_view caption) {
@@ -73,10 +111,8 @@ void TMainform::showLogo(std::string_view text) {
 }
 
 void TMainform::showNotice(std::string_view text) {
-    if (windows_) {
-        windows_->showText("TMeldungsdialog",
-                           QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    }
+    if (auto* notice = windows_ ? windows_->as<TMeldungsdialog>("TMeldungsdialog") : nullptr)
+        notice->showText(text);
 }
 
 // A plain pause: handling events here would let a close run in the middle of the start.
@@ -91,7 +127,7 @@ bool TMainform::isVisible(HostWindow window) {
         case HostWindow::Playlist:
             return windows_ && windows_->isVisible("Tuserplayliste");
         case HostWindow::IndexProgress:
-            return windows_ && windows_->isVisible("Tindexerstellen");
+            return windows_ && windows_->isVisible("Tstatusframe");
         case HostWindow::StatusDialog:
             return windows_ && windows_->isVisible("TStatusdlg");
         case HostWindow::TagEditor:
@@ -108,7 +144,7 @@ int TMainform::playlistRowCount() {
 void TMainform::selectPlaylistRow(int) {}
 
 std::string TMainform::indexSelectorText() {
-    return indexSelector_->currentText().toStdString();
+    return search_->indexText();
 }
 
 void TMainform::setWindowsEnabled(bool enabled) {

@@ -1,23 +1,38 @@
 #pragma once
-// The main window. Its start-up, start timer and close follow TMainformStartup; the parts of
-// later subsystems are stand-ins until those are built.
+// The main window: search controls, result grid, tool bar, buttons and the player console. Its
+// start-up, start timer and close follow TMainformStartup; its commands run in TMainCommands.
 #include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
 
+#include "app/main_actions.h"
+#include "app/maincommands.h"
 #include "app/startup.h"
+
+class QPushButton;
+class QToolBar;
 
 namespace pk {
 
-class TStandInWindows;
+class TProgramWindows;
 class TMPCPanel;
 class TPlaybackHost;
 class TRemoteHost;
 class TIndexHost;
+class TSearchPanel;
+class TSortMenu;
+class TResultGrid;
+class TResultGridModel;
+class TResultGridView;
+class TResultInfoHost;
+class TSuchsteuerung;
+class TWaitPanel;
+class TTray;
+class Tzinfviewer;
 
-class TMainform : public QMainWindow, public StartupHost {
+class TMainform : public QMainWindow, public StartupHost, public TMainCommandHost {
     Q_OBJECT
   public:
     explicit TMainform(StartupServices& services = systemStartupServices());
@@ -26,11 +41,18 @@ class TMainform : public QMainWindow, public StartupHost {
     // Runs the creation sequence; false when the program must end (a warning was shown).
     bool FormCreate(const RStartupInput& input);
     // The other windows, created after the main window.
-    void attachWindows(TStandInWindows* windows) { windows_ = windows; }
+    void attachWindows(TProgramWindows* windows);
     const TMainformStartup& startup() const { return startup_; }
     // Null until the configuration is loaded.
     TPlaybackHost* playback() { return playback_.get(); }
     TRemoteHost* remote() { return remote_.get(); }
+    TResultGrid* results() { return results_.get(); }
+    TMainCommands* commands() { return commands_.get(); }
+    TSearchPanel* searchPanel() { return search_; }
+    TResultGridView* resultView() { return grid_; }
+    bool searching() const { return searching_; }
+    // Runs a main window command as its menu item, tool button or key does.
+    void run(TMainAction action);
 
     using QMainWindow::isVisible;
 
@@ -46,40 +68,112 @@ class TMainform : public QMainWindow, public StartupHost {
     std::string indexSelectorText() override;
     void setWindowsEnabled(bool enabled) override;
 
+    // TMainCommandHost
+    int32_t currentRow() override;
+    void setCurrentRow(int32_t row) override;
+    void focusGrid() override;
+    bool mainWindowVisible() override;
+    bool mainWindowEnabled() override;
+    void showWaitPanel() override;
+    void hideWaitPanel() override;
+    void tickWaitPanel() override;
+    bool playlistShown() override;
+    bool appendToPlaylist(const std::string& path, const std::string& display,
+                          const std::string& info, std::string& error) override;
+    void stopInfoThread() override;
+    void startInfoThread() override;
+    bool infoThreadReading() override;
+    void rerunSearch() override;
+    std::string hitCountText() override;
+    void putFilesOnClipboard(const std::vector<std::string>& files) override;
+    int chooseClipboardScope() override;
+    void showPicture(const std::string& path) override;
+    void showInfoBox(int32_t row) override;
+    TStatusdlg& statusDialog() override;
+    void consoleMonitorOff() override;
+    void consoleContinuousPlay() override;
+
   Q_SIGNALS:
     // The close sequence has run; the application ends.
     void closed();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // Layout (mainform_layout.cpp).
     void buildLayout();
+    QWidget* buildButtonColumn();
+    void buildToolBar();
+    QWidget* buildConsoleRow();
+    void setConsoleShown(bool shown);
+    // Parts made once the settings are loaded (mainform_playback.cpp).
+    void openPlayback();
+    void openResultGrid();
+    void wirePlaybackWindows();
+    // Start and close steps (mainform_host.cpp).
     void performStart(HostStep step);
     void performClose(HostStep step);
-    void showStandIn(std::string_view className, bool show);
+    void showWindow(std::string_view className, bool show);
     void collectKonfig();
     void savePlacement();
     void applyStyle();
-    void openPlayback();
     void fillIndexSelector();
-    void loadSelectedIndex();
-    void wirePlaybackWindows();
     void showTagEditor(const std::string& file);
     std::string iniPath() const;
+    // Search (mainform_search.cpp).
+    void wireSearch();
+    void prepareSearchInput();
+    void searchAll();
+    void indexSelectionChanged();
+    void runSearch();
+    void loadAndSearch(bool fromTrigger);
+    void setSearchBusy(bool busy);
+    void focusResultGrid();
+    // Commands, keys and menus (mainform_commands.cpp).
+    void wireResultGrid();
+    void wireShortcuts();
+    void showContextMenu(const QPoint& globalPos);
+    void keepCurrentRowVisible();
+    void openSortMenu();
+    void sortBy(int kind);
+    void columnWidthButtonReleased(int x);
+    void stopInfoThreadTraced(std::string_view trace);
+    // Tray (mainform_tray.cpp).
+    void toTray();
+    void restoreFromTray();
+    void quitFromTray();
 
     TMainformStartup startup_;
-    TStandInWindows* windows_ = nullptr;
+    TProgramWindows* windows_ = nullptr;
     QTimer starttimer_;
     QTimer Mainformenabledtimer_;
     QTimer Starttimer_einfuehrung_;
     QLabel* logo_ = nullptr;
-    QComboBox* indexSelector_ = nullptr;
+    TSearchPanel* search_ = nullptr;
+    QWidget* gridHolder_ = nullptr;
+    TResultGridView* grid_ = nullptr;
+    QPushButton* columnButton_ = nullptr;
+    QWidget* consoleButtons_ = nullptr;
+    QPushButton* consoleShowButton_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    TSortMenu* sortMenu_ = nullptr;
+    TWaitPanel* waitPanel_ = nullptr;
     TMPCPanel* playerConsole_ = nullptr;
+    std::unique_ptr<TTray> tray_;
     std::unique_ptr<TPlaybackHost> playback_;
     std::unique_ptr<TRemoteHost> remote_;
     std::unique_ptr<TIndexHost> index_;
-    std::unique_ptr<QWidget> tagEditor_;  // stand-in until the tag editor is built
+    std::unique_ptr<TResultGrid> results_;
+    std::unique_ptr<TResultGridModel> gridModel_;
+    std::unique_ptr<TSuchsteuerung> searchControl_;
+    std::unique_ptr<TResultInfoHost> info_;
+    std::unique_ptr<TMainCommands> commands_;
+    std::unique_ptr<TResultGridPort> gridTitles_;
+    std::unique_ptr<QWidget> tagEditor_;  // until the tag editor is built
+    bool searching_ = false;
+    bool trayWindowsOpen_[2] = {false, false};  // album explorer, playlist when sent to tray
 };
 
 }  // namespace pk

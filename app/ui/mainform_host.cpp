@@ -5,12 +5,20 @@
 #include <QStyleFactory>
 
 #include "app/ui/index_host.h"
+#include "app/ui/infothread_host.h"
 #include "app/ui/mainform.h"
 #include "app/ui/playback_host.h"
+#include "app/ui/program_windows.h"
 #include "app/ui/remote_host.h"
-#include "app/ui/standin_windows.h"
+#include "app/ui/tray.h"
+#include "app/ui/waitpanel.h"
 #include "app/ui/window_placement_qt.h"
+#include "media/filetype_unit.h"
 #include "playback/ui/mpc_panel.h"
+#include "search/ui/resultgrid_model.h"
+#include "search/ui/resultgrid_view.h"
+#include "search/ui/search_panel.h"
+#include "search/ui/zinfviewer.h"
 #include "settings/konfig.h"
 
 namespace pk {
@@ -32,12 +40,22 @@ void TMainform::performStart(HostStep step) {
             setMinimumSize(kMainformMinWidth, kMainformMinHeight);
             openPlayback();
             break;
+        case HostStep::RegisterExtraExtensions:
+            initfiletypes(konfig().zusaetzlicheaudiodateien, konfig().zusaetzlichevideodateien, "");
+            break;
+        case HostStep::BindGrids:
+            gridModel_->applySettings(konfig());
+            break;
         case HostStep::FillIndexSelector:
         case HostStep::RefillIndexSelector:
             fillIndexSelector();
             break;
         case HostStep::LoadIndexAndSearch:
-            loadSelectedIndex();
+            loadAndSearch(false);
+            prepareSearchInput();
+            break;
+        case HostStep::HideWaitPanel:
+            hideWaitPanel();
             break;
         case HostStep::SetVolumeFader:
             playback_->setVolumeFader();
@@ -57,8 +75,8 @@ void TMainform::performStart(HostStep step) {
         case HostStep::HideMainWindow:
             hide();
             break;
-        case HostStep::SendToTray:  // no tray icon yet: minimise, so the window stays reachable
-            showMinimized();
+        case HostStep::SendToTray:
+            toTray();
             break;
         case HostStep::EnableStartTimer:
             starttimer_.start();
@@ -70,10 +88,10 @@ void TMainform::performStart(HostStep step) {
             repaint();
             break;
         case HostStep::ShowAlbumExplorer:
-            showStandIn("TAlbenExplorer", startup_.state().showAtStart);
+            showWindow("TAlbenExplorer", startup_.state().showAtStart);
             break;
         case HostStep::ShowPlaylist:
-            showStandIn("Tuserplayliste", startup_.state().showAtStart);
+            showWindow("Tuserplayliste", startup_.state().showAtStart);
             break;
         case HostStep::ShowMainWindow:
             showNormal();
@@ -83,7 +101,7 @@ void TMainform::performStart(HostStep step) {
             logo_->hide();
             break;
         case HostStep::HidePlayerConsole:
-            playerConsole_->hide();
+            setConsoleShown(false);
             break;
         case HostStep::EnableLockTimer:
             Mainformenabledtimer_.start();
@@ -95,10 +113,10 @@ void TMainform::performStart(HostStep step) {
             Starttimer_einfuehrung_.stop();
             break;
         case HostStep::ShowWelcome:
-            showStandIn("Teinfuehrung", true);
+            showWindow("Teinfuehrung", true);
             break;
         case HostStep::OpenIndexCreation:
-            showStandIn("Tindexerstellen", true);
+            showWindow("Tindexerstellen", true);
             break;
         case HostStep::Terminate:
             break;  // FormCreate's false result ends the program
@@ -120,6 +138,13 @@ void TMainform::performClose(HostStep step) {
         case HostStep::StopLoopThread:
             playback_->stopLoopThread();
             break;
+        case HostStep::StopInfoThread:
+            stopInfoThread();
+            break;
+        case HostStep::HideTray:
+            if (tray_)
+                tray_->hide();
+            break;
         case HostStep::ShutdownIndex:
             if (index_)
                 index_->shutdown();
@@ -131,7 +156,10 @@ void TMainform::performClose(HostStep step) {
             savePlacement();
             break;
         case HostStep::CloseInfoViewer:
-            showStandIn("Tzinfviewer", false);
+            if (auto* box = windows_ ? windows_->as<Tzinfviewer>(kZinfviewerName) : nullptr) {
+                if (box->isVisible())
+                    box->close();  // keeps its placement
+            }
             break;
         case HostStep::ShowPlayers:
             playback_->showPlayers();
@@ -140,14 +168,14 @@ void TMainform::performClose(HostStep step) {
             playback_->quitPlayers();
             break;
         case HostStep::CloseNotice:
-            showStandIn("TMeldungsdialog", false);
+            showWindow("TMeldungsdialog", false);
             break;
         default:
             break;
     }
 }
 
-void TMainform::showStandIn(std::string_view className, bool show) {
+void TMainform::showWindow(std::string_view className, bool show) {
     if (!windows_)
         return;
     if (show) {
@@ -163,11 +191,15 @@ void TMainform::collectKonfig() {
     bool playlist = windows_ && windows_->isVisible("Tuserplayliste");
     bool console = !playerConsole_->isHidden();
     std::string selected = indexSelectorText();
+    const RSuchoptionen letters = search_->options();
     konfigUpdate([&](RKonfig& cfg) {
         cfg.ALBENEXPLORER = explorer;
         cfg.USERPLAYLISTE = playlist;
         cfg.mpcsichtbar = console;
         cfg.AKTUELL = selected;
+        cfg.Suchquelle = letters.quelle;
+        cfg.Suchverfahren = letters.verfahren;
+        cfg.Suchenach = letters.nach;
     });
 }
 

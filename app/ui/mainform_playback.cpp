@@ -1,14 +1,26 @@
-// The main window's index, playback and remote-control parts, made once the settings are loaded.
+// The main window's parts made once the settings are loaded: index, result grid with its model,
+// view, information box and information thread, the search, the commands, playback and the
+// remote-control interface.
 #include <QLabel>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "app/maincommands_port.h"
 #include "app/ui/index_host.h"
+#include "app/ui/infothread_host.h"
 #include "app/ui/mainform.h"
 #include "app/ui/playback_host.h"
+#include "app/ui/program_windows.h"
 #include "app/ui/remote_host.h"
-#include "app/ui/standin_windows.h"
+#include "app/ui/window_placement_qt.h"
+#include "search/query/search_control.h"
+#include "search/resultgrid/resultgrid_unit.h"
+#include "search/ui/resultgrid_model.h"
+#include "search/ui/resultgrid_view.h"
+#include "search/ui/search_panel.h"
+#include "search/ui/zinfviewer.h"
+#include "settings/konfig.h"
 
 namespace pk {
 
@@ -23,15 +35,58 @@ void TMainform::openPlayback() {
     playback_->setRecorder(index_.get());
     playback_->open();
     wirePlaybackWindows();
+    openResultGrid();
     remote_ = std::make_unique<TRemoteHost>(
         *this, *playback_, RRemotePaths{startup_.state().startPath, startup_.state().dataPath});
     remote_->onTagEditor = [this](const std::string& file) { showTagEditor(file); };
-    remote_->onTray = [this] { perform(HostStep::SendToTray); };
-    connect(indexSelector_, &QComboBox::activated, this, [this] { loadSelectedIndex(); });
+    remote_->onTray = [this] { toTray(); };
+    remote_->onPrelistenCurrentRow = [this] { run(TMainAction::prelisten); };
     std::string error;
     if (!remote_->open(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());  // other programs cannot reach us
     }
+}
+
+void TMainform::openResultGrid() {
+    results_ = std::make_unique<TResultGrid>(index_->index(), &index_->verwaltung());
+    gridModel_ = std::make_unique<TResultGridModel>(*results_);
+    grid_ = new TResultGridView(*gridModel_, gridHolder_);
+    gridHolder_->layout()->addWidget(grid_);
+    search_->setOptions(suchoptionenAusKonfig());
+    search_->setAllIndexes(konfig().SUCHEINALLENLISTEN);
+
+    searchControl_ =
+        std::make_unique<TSuchsteuerung>(index_->verwaltung(), index_->index(), *results_);
+    // The walk runs on a worker: the wait panel and the index window are the window's.
+    searchControl_->takt = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { tickWaitPanel(); }, Qt::QueuedConnection);
+    };
+    searchControl_->indexerstellen = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { showWindow("Tindexerstellen", true); }, Qt::QueuedConnection);
+    };
+
+    info_ = std::make_unique<TResultInfoHost>(
+        *results_, *this,
+        TResultInfoHost::RHooks{[this] {
+                                    if (grid_)
+                                        grid_->applyColumnLayout();
+                                },
+                                [this](bool shown) {
+                                    if (shown)
+                                        statusBar()->showMessage(
+                                            QStringLiteral("Zusatzinformationen werden gelesen"));
+                                    else
+                                        statusBar()->clearMessage();
+                                }});
+
+    commands_ = std::make_unique<TMainCommands>(*results_, &playback_->protocol(), *this,
+                                                RMainCommandEnv{startup_.state().startPath});
+    gridTitles_ = std::make_unique<TResultGridTitles>(*commands_);
+    playback_->setResultGrid(gridTitles_.get());
+    wireResultGrid();
+    wireSearch();
 }
 
 // What the console needs of the main window: its lock state and its status line.
@@ -44,16 +99,7 @@ void TMainform::wirePlaybackWindows() {
 
 void TMainform::fillIndexSelector() {
     const RIndexSelection& selection = index_->refresh();
-    indexSelector_->clear();
-    for (const std::string& item : selection.items) {
-        indexSelector_->addItem(QString::fromStdString(item));
-    }
-    indexSelector_->setCurrentText(QString::fromStdString(selection.selected));
-}
-
-void TMainform::loadSelectedIndex() {
-    index_->select(indexSelectorText());
-    index_->load();
+    search_->setIndexEntries(selection.items, selection.selected);
 }
 
 void TMainform::showTagEditor(const std::string& file) {

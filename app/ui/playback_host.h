@@ -48,8 +48,11 @@ class TPlaybackHost : public TPlayerHost {
 
     // Where plays are counted; none until an index is there.
     void setRecorder(TPlayRecorder* recorder) { recorder_ = recorder; }
+    // The main window's result grid as the console's title list.
+    void setResultGrid(TResultGridPort* grid) { resultGrid_ = grid; }
 
     // TPlayerHost
+    TResultGridPort* resultGrid() override { return resultGrid_; }
     TStartDialog* startDialog() override;
     void refreshLoopWindow(TPlayerSlot slot) override;
     TPlayRecorder* recorder() override { return recorder_; }
@@ -58,6 +61,7 @@ class TPlaybackHost : public TPlayerHost {
   private:
     TMPCPanel& panel_;
     TPlayRecorder* recorder_ = nullptr;
+    TResultGridPort* resultGrid_ = nullptr;
     TSystemPlayerClock clock_;
     TSystemProgramLauncher launcher_;
     TBusLoopPlayers loopPlayers_;

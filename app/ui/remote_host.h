@@ -32,6 +32,7 @@ class TRemoteHost : public TWmsApiHost {
     TPK_WMSAPI& api() { return api_; }
 
     std::function<void(const std::string& file)> onTagEditor;
+    std::function<void()> onPrelistenCurrentRow;
     // The main window's own way to the tray (minimised while there is no tray icon).
     std::function<void()> onTray;
 
@@ -41,6 +42,8 @@ class TRemoteHost : public TWmsApiHost {
     void totray() override;
     void openrestore() override;
     int32_t applicationstate() override { return appstate_; }
+    // The application was minimised (2) or restored (1), by the user or by a command.
+    void setApplicationState(int32_t state) { appstate_ = state; }
     void movemainwindow(int32_t top, int32_t left) override;
     RWindowRect mainwindowrect() override;
 
@@ -48,7 +51,10 @@ class TRemoteHost : public TWmsApiHost {
     int32_t target() override;
     void selecttarget(int player) override;
     double progress(int player) override;
-    void prelistencurrentrow() override {}  // no result grid or playlist rows yet
+    void prelistencurrentrow() override {
+        if (onPrelistenCurrentRow)
+            onPrelistenCurrentRow();
+    }
     void synchronisepre() override;
     void preprev() override;
     void prenext() override;

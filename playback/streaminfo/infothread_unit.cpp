@@ -53,6 +53,7 @@ void Ttimerthread_inf::start(bool zusatzinfosladen) {
     stop_.store(false);
     frow_.store(-1);
     fdata_.clear();
+    reading_.store(true);
     thread_ = std::thread([this] { run(); });
 }
 
@@ -88,6 +89,7 @@ void Ttimerthread_inf::run() {
         frow_.store(-1);
     }
     host_.showindicator(false);
+    reading_.store(false);
 }
 
 }  // namespace pk

@@ -54,6 +54,8 @@ class Ttimerthread_inf {
     // Waits for a running thread to end.
     void stop();
     bool running() const { return thread_.joinable(); }
+    // Still walking the rows (a thread that has ended stays running() until stop()).
+    bool reading() const { return reading_.load(); }
     // Row being handed over, -1 when none.
     int32_t frow() const { return frow_.load(); }
 
@@ -64,6 +66,7 @@ class Ttimerthread_inf {
     TInfoThreadHost& host_;
     std::atomic<bool> stop_{false};
     std::atomic<int32_t> frow_{-1};
+    std::atomic<bool> reading_{false};
     std::string fdata_;
     std::thread thread_;
 };

@@ -25,6 +25,15 @@ void named(QWidget* widget, const QString& objectName, const QString& accessible
     widget->setAccessibleName(accessibleName);
 }
 
+// On Linux a combo box tells screen readers its text as its name; they name it by the label
+// that is its buddy.
+QLabel* buddyLabel(const QString& name, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(name + QStringLiteral(":"), parent);
+    label->setAccessibleName(name);
+    label->setBuddy(buddy);
+    return label;
+}
+
 char32_t letterOf(std::span<const RSuchoptionCaption> captions, int id) {
     return id >= 0 && static_cast<size_t>(id) < captions.size() ? captions[id].letter : U'\0';
 }
@@ -52,6 +61,7 @@ TSearchPanel::TSearchPanel(QWidget* parent) : QWidget(parent) {
     named(allIndexes_, QStringLiteral("cballeindizes"), qs(kAlleIndexDateien));
     hits_ = new QLabel(this);
     named(hits_, QStringLiteral("lbtreffer"), QStringLiteral("Treffer"));
+    top->addWidget(buddyLabel(QStringLiteral("Index"), index_, this));
     top->addWidget(index_, 1);
     top->addWidget(allIndexes_);
     top->addWidget(hits_);
@@ -64,7 +74,10 @@ TSearchPanel::TSearchPanel(QWidget* parent) : QWidget(parent) {
     input_->setMaxVisibleItems(20);
     input_->installEventFilter(this);
     input_->lineEdit()->installEventFilter(this);
-    layout->addWidget(input_);
+    auto* inputRow = new QHBoxLayout;
+    inputRow->addWidget(buddyLabel(QStringLiteral("Suchbegriff"), input_, this));
+    inputRow->addWidget(input_, 1);
+    layout->addLayout(inputRow);
 
     auto* options = new QHBoxLayout;
     layout->addLayout(options);

@@ -95,8 +95,7 @@ TEST_F(CommandsTest, FastCopyNeverReplacesAnExistingFile) {
     EXPECT_EQ(readBytes(root_ + "/ziel/zwei.mp3"), "alt");
     EXPECT_EQ(dialogs_.texts(),
               (Texts{"Fehler beim kopieren der Datei nach " + root_ + "/ziel/zwei.mp3"}));
-    EXPECT_EQ(window_.events,
-              (Texts{"wait on", "wait off", "wait on", "wait off"}));
+    EXPECT_EQ(window_.events, (Texts{"wait on", "wait off", "wait on", "wait off"}));
 
     dialogs_.shown.clear();
     result_.clear();

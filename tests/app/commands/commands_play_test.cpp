@@ -100,7 +100,7 @@ TEST_F(CommandsTest, AppendMarkedWaitsAfterEachFileAndAllShownTakesEveryRowOnce)
     EXPECT_EQ(launcher_.starts[0].args.back(), files_[0]);
     EXPECT_EQ(launcher_.starts[1].args.back(), files_[2]);
     EXPECT_EQ(sleeps_, (std::vector<int64_t>{100, 100}));
-    EXPECT_EQ(window_.events, (Texts{"wait on", "wait off"}));
+    EXPECT_EQ(window_.events, (Texts{"wait on", "tick", "tick", "wait off"}));
     EXPECT_TRUE(traced("Alle Dateien an Playliste anfügen"));
 
     commands_->appendAllShown();
@@ -201,10 +201,6 @@ TEST_F(CommandsTest, PlusTogglesShiftRangesOnlyMarkAndBlankRowsStay) {
     EXPECT_TRUE(result_.ismarked(1));
     commands_->toggleMark();
     EXPECT_FALSE(result_.ismarked(1));
-    window_.current = 0;
-    result_.markrows(1, 1, false);
-    commands_->markRange(2);  // from the anchor upwards
-    EXPECT_EQ(result_.countmarked(), 3);
     EXPECT_TRUE(dialogs_.texts().empty());
 }
 

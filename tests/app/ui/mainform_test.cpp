@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <map>
 
-#include "app/ui/standin_windows.h"
+#include "app/ui/program_windows.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/version.h"
 #include "settings/inifile.h"
@@ -37,7 +37,7 @@ struct MainformFixture : ::testing::Test {
 TEST_F(MainformFixture, StartsShowsCaptionRunsStartTimerAndSavesOnClose) {
     pk::TMainform form;
     ASSERT_TRUE(form.FormCreate(input));
-    pk::TStandInWindows windows;
+    pk::TProgramWindows windows;
     form.attachWindows(&windows);
     EXPECT_EQ(form.windowTitle().toStdString(), "Plattenkiste Ver. " + pk::programVersion());
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.startup().state().FbStartExecuted; }, 5000));
@@ -72,7 +72,7 @@ TEST_F(MainformFixture, StartsShowsCaptionRunsStartTimerAndSavesOnClose) {
 TEST_F(MainformFixture, EveryWindowCaptionBelongsToOneWindow) {
     pk::TMainform form;
     ASSERT_TRUE(form.FormCreate(input));
-    pk::TStandInWindows windows;
+    pk::TProgramWindows windows;
     form.attachWindows(&windows);
     std::map<std::string, int> captions;
     for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "platform/scripted_dialogs.h"
-#include "tests/app/windows/accessible.h"
+#include "tests/support/accessible.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/version.h"
 #include "settings/konfig.h"
-#include "tests/app/windows/accessible.h"
+#include "tests/support/accessible.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

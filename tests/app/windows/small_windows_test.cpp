@@ -11,7 +11,7 @@
 #include "app/ui/memoryinfo.h"
 #include "app/ui/picview.h"
 #include "app/ui/zwischenablagewahl.h"
-#include "tests/app/windows/accessible.h"
+#include "tests/support/accessible.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <QTimer>
 
-#include "tests/app/windows/accessible.h"
+#include "tests/support/accessible.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "app/ui/tray.h"
 #include "app/ui/waitpanel.h"
-#include "tests/app/windows/accessible.h"
+#include "tests/support/accessible.h"
 
 namespace {
 

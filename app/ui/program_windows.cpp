@@ -1,4 +1,4 @@
-#include "app/ui/standin_windows.h"
+#include "app/ui/program_windows.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -6,6 +6,14 @@
 #include <array>
 
 #include "app/startup_windows.h"
+#include "app/ui/editordlg.h"
+#include "app/ui/infoform.h"
+#include "app/ui/meldungsdialog.h"
+#include "app/ui/memoryinfo.h"
+#include "app/ui/picview.h"
+#include "app/ui/welcome.h"
+#include "app/ui/zwischenablagewahl.h"
+#include "platform/ui/statusdlg_qt.h"
 
 namespace pk {
 
@@ -27,7 +35,33 @@ bool needsStandIn(std::string_view className) {
            std::find(kBuiltByHosts.begin(), kBuiltByHosts.end(), className) == kBuiltByHosts.end();
 }
 
+// The windows that are built; the others are empty windows with their caption until their
+// subsystems build them.
+std::unique_ptr<QWidget> makeWindow(std::string_view className) {
+    if (className == "Tinfoform")
+        return std::make_unique<Tinfoform>();
+    if (className == "Teinfuehrung")
+        return std::make_unique<Teinfuehrung>();
+    if (className == "Tmemoryinfo")
+        return std::make_unique<Tmemoryinfo>();
+    if (className == "Tpicview")
+        return std::make_unique<Tpicview>();
+    if (className == "TEditorDlg")
+        return std::make_unique<TEditorDlg>();
+    if (className == "TMeldungsdialog")
+        return std::make_unique<TMeldungsdialog>();
+    if (className == "TStatusdlg")
+        return std::make_unique<TStatusdlgQt>();
+    if (className == "Tzwischenablagewahl")
+        return std::make_unique<Tzwischenablagewahl>();
+    return nullptr;
+}
+
 std::unique_ptr<QWidget> makeStandIn(const RWindowClass& cls) {
+    if (auto built = makeWindow(cls.className)) {
+        built->setObjectName(windowName(cls.className));
+        return built;
+    }
     auto w = std::make_unique<QWidget>();
     w->setObjectName(windowName(cls.className));
     w->setWindowTitle(
@@ -42,47 +76,43 @@ std::unique_ptr<QWidget> makeStandIn(const RWindowClass& cls) {
 
 }  // namespace
 
-TStandInWindows::TStandInWindows() {
+TProgramWindows::TProgramWindows() {
     for (const auto& cls : windowCreationOrder()) {
         if (needsStandIn(cls.className))
             windows_.emplace(std::string(cls.className), makeStandIn(cls));
     }
 }
 
-TStandInWindows::~TStandInWindows() = default;
+TProgramWindows::~TProgramWindows() = default;
 
-QWidget* TStandInWindows::window(std::string_view className) const {
+QWidget* TProgramWindows::window(std::string_view className) const {
     auto it = windows_.find(className);
     return it == windows_.end() ? nullptr : it->second.get();
 }
 
-bool TStandInWindows::isVisible(std::string_view className) const {
+bool TProgramWindows::isVisible(std::string_view className) const {
     QWidget* w = window(className);
     return w && w->isVisible();
 }
 
-void TStandInWindows::show(std::string_view className) {
+void TProgramWindows::show(std::string_view className) {
     if (QWidget* w = window(className))
         w->show();
 }
 
-void TStandInWindows::hide(std::string_view className) {
+void TProgramWindows::hide(std::string_view className) {
     if (QWidget* w = window(className))
         w->hide();
 }
 
-void TStandInWindows::hideAll() {
-    for (auto& [name, w] : windows_)
-        w->hide();
+void TProgramWindows::adopt(std::string_view className, std::unique_ptr<QWidget> window) {
+    window->setObjectName(windowName(className));
+    windows_.insert_or_assign(std::string(className), std::move(window));
 }
 
-void TStandInWindows::showText(std::string_view className, const QString& text) {
-    QWidget* w = window(className);
-    if (!w)
-        return;
-    if (auto* label = w->findChild<QLabel*>(QStringLiteral("text")))
-        label->setText(text);
-    w->show();
+void TProgramWindows::hideAll() {
+    for (auto& [name, w] : windows_)
+        w->hide();
 }
 
 }  // namespace pk

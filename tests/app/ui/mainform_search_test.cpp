@@ -1,0 +1,211 @@
+// The main window as a user and a screen reader drive it: a real index in the data folder, the
+// search through the controls, the grid's cells, keys, the tool bar, the sort menu and the
+// context menu.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "app/main_actions.h"
+#include "app/ui/mainform.h"
+#include "app/ui/program_windows.h"
+#include "platform/scripted_dialogs.h"
+#include "search/ui/resultgrid_view.h"
+#include "tests/platform_os/temp_folder.h"
+#include "tests/search/search_test_util.h"
+#include "tests/support/accessible.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pktest::findAccessible;
+
+struct MainformSearch : ::testing::Test {
+    pktest::TempFolder dir;
+    pk::ScriptedDialogs dialogs;
+    pk::ScopedDialogs scope{dialogs};
+    pk::RStartupInput input;
+    std::unique_ptr<pk::TMainform> form;
+    std::unique_ptr<pk::TProgramWindows> windows;
+
+    void SetUp() override {
+        fs::create_directories(dir.sub("run"));
+        fs::permissions(dir.sub("run"), fs::perms::owner_all);
+        setenv("XDG_RUNTIME_DIR", dir.sub("run").c_str(), 1);
+        const std::string data = dir.sub("appdata/Plattenkiste");
+        fs::create_directories(data + "/index");
+        fs::create_directories(dir.sub("musik"));
+        std::vector<searchtest::Row> rows;
+        for (const char* name : {"The Beatles - Help", "Abba - Waterloo", "The Beatles - Yesterday",
+                                 "Queen - Bohemian Rhapsody"}) {
+            const std::string file = dir.sub("musik/") + name + ".mp3";
+            std::ofstream(file) << "x";
+            rows.push_back({name, file, {{pk::msf_duration, "02:05"}}});
+        }
+        pk::TDbDynGrid built("built");
+        ASSERT_TRUE(searchtest::buildIndex(built, data + "/index/", "Musik", rows));
+        built.db_done();
+        std::ofstream(data + "/Plattenkiste.INI") << "[KONFIG]\nAKTUELL=Musik\n";
+        input.executablePath = dir.sub("bin/Plattenkiste");
+        input.bases = {dir.sub("appdata"), ""};
+        form = std::make_unique<pk::TMainform>();
+        ASSERT_TRUE(form->FormCreate(input));
+        windows = std::make_unique<pk::TProgramWindows>();
+        form->attachWindows(windows.get());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->startup().state().FbStartExecuted; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->searching(); }, 5000));
+    }
+
+    void TearDown() override {
+        form->close();
+        form.reset();
+    }
+
+    // A combo box is named by its label for screen readers (its own name is its text).
+    QComboBox* comboLabelled(const char* name) {
+        QAccessibleInterface* label =
+            findAccessible(form.get(), QAccessible::StaticText, QString::fromUtf8(name));
+        if (!label)
+            return nullptr;
+        for (const auto& [other, relation] : label->relations(QAccessible::Labelled))
+            return qobject_cast<QComboBox*>(other->object());
+        return nullptr;
+    }
+    QWidget* control(QAccessible::Role role, const char* name) {
+        QAccessibleInterface* node = findAccessible(form.get(), role, QString::fromUtf8(name));
+        return node ? qobject_cast<QWidget*>(node->object()) : nullptr;
+    }
+    QString hits() {
+        QAccessibleInterface* node =
+            findAccessible(form.get(), QAccessible::StaticText, QStringLiteral("Treffer"));
+        return node ? node->text(QAccessible::Value).isEmpty()
+                          ? qobject_cast<QLabel*>(node->object())->text()
+                          : node->text(QAccessible::Value)
+                    : QStringLiteral("<none>");
+    }
+    QString cell(int row, int col) {
+        QAccessibleInterface* table =
+            findAccessible(form.get(), QAccessible::Table, QStringLiteral("Suchergebnis"));
+        if (!table || !table->tableInterface())
+            return QStringLiteral("<no table>");
+        QAccessibleInterface* c = table->tableInterface()->cellAt(row, col);
+        return c ? c->text(QAccessible::Name) : QStringLiteral("<none>");
+    }
+    // Types a term into the search input and presses Enter, as a user does.
+    void search(const char* term) {
+        QComboBox* box = comboLabelled("Suchbegriff");
+        ASSERT_NE(box, nullptr);
+        box->setCurrentText(QString());
+        box->setFocus();
+        QTest::keyClicks(box->lineEdit(), QString::fromUtf8(term));
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->searching(); }, 10000));
+    }
+};
+
+TEST_F(MainformSearch, EnterSearchesAndTheGridShowsTheHitsToAScreenReader) {
+    search("beatles");
+    EXPECT_EQ(hits(), "2 Dat.");
+    EXPECT_EQ(cell(0, 0), "  The Beatles - Help");
+    EXPECT_EQ(cell(1, 0), "  The Beatles - Yesterday");
+    // The term went into the history, newest first.
+    QComboBox* box = comboLabelled("Suchbegriff");
+    ASSERT_NE(box, nullptr);
+    ASSERT_GT(box->count(), 0);
+    EXPECT_EQ(box->itemText(0), "beatles");
+
+    // "+" in the grid marks the current row; a letter goes on in the search input.
+    auto* grid = form->resultView();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    QTest::keyClick(grid, Qt::Key_Plus);
+    EXPECT_EQ(cell(1, 0), "×The Beatles - Yesterday");
+    QTest::keyClick(grid, Qt::Key_Q);
+    EXPECT_EQ(box->currentText(), "beatlesq");
+    EXPECT_TRUE(box->hasFocus() || box->lineEdit()->hasFocus());
+}
+
+TEST_F(MainformSearch, AlleListsEveryRowAndOptionsSearchAgain) {
+    ASSERT_TRUE(pktest::pressButton(form.get(), QStringLiteral("Alle")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->searching(); }, 10000));
+    EXPECT_EQ(hits(), "4 Dat.");
+    // "Video" with the term present: no audio file passes.
+    QWidget* video = control(QAccessible::RadioButton, "Video");
+    ASSERT_NE(video, nullptr);
+    QTest::mouseClick(video, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->searching(); }, 10000));
+    EXPECT_EQ(hits(), "0 Dat.");
+}
+
+TEST_F(MainformSearch, SortMenuOrdersByNameDescendingAndPlayingTimeIsSummed) {
+    ASSERT_TRUE(pktest::pressButton(form.get(), QStringLiteral("Alle")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->searching(); }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !form->commands() || !form->infoThreadReading(); }, 10000));
+    ASSERT_TRUE(pktest::pressButton(form.get(), QStringLiteral("Sortieren")));
+    auto* down = qobject_cast<QAbstractButton*>(control(QAccessible::RadioButton, "abst."));
+    ASSERT_NE(down, nullptr);
+    down->click();
+    QAccessibleInterface* list =
+        findAccessible(form.get(), QAccessible::List, QStringLiteral("Sortierung"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->childCount(), 16);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), "nach Name");
+    auto* view = qobject_cast<QAbstractItemView*>(list->object());
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(cell(0, 0), "  The Beatles - Yesterday");
+    EXPECT_EQ(cell(3, 0), "  Abba - Waterloo");
+
+    form->resultView()->setCurrentIndex(form->resultView()->model()->index(0, 0));
+    form->run(pk::TMainAction::playingTime);
+    ASSERT_FALSE(dialogs.texts().empty());
+    EXPECT_EQ(dialogs.texts().back(),
+              "Die Spieldauer beträgt\n\r8 Minuten, 20 Sekunden\n\r\n\r(4 Titel verarbeitet)");
+}
+
+TEST_F(MainformSearch, ToolBarAndContextMenuOfferEveryCommandByName) {
+    QStringList tools = pktest::accessibleNames(form.get(), QAccessible::Button);
+    for (const pk::RToolButton& tool : pk::kToolButtons)
+        EXPECT_TRUE(tools.contains(QString::fromUtf8(tool.hint.data(), tool.hint.size())))
+            << tool.hint;
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions()) {
+                if (!action->isSeparator())
+                    shown << action->text();
+            }
+            menu->close();
+        }
+    });
+    ASSERT_TRUE(form->isEnabled());
+    ASSERT_TRUE(form->resultView()->isEnabled());
+    QWidget* viewport = form->resultView()->viewport();
+    // What a right press or the menu key gives the grid.
+    QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(10, 5),
+                            viewport->mapToGlobal(QPoint(10, 5)));
+    QApplication::sendEvent(viewport, &press);
+    ASSERT_EQ(shown.size(), static_cast<int>(pk::kResultGridMenu.size()));
+    EXPECT_EQ(shown.first(), "Abspielen (=Doppelklick)");
+    EXPECT_EQ(shown.last(), "Spieldauer ausrechnen");
+}
+
+TEST_F(MainformSearch, ARowCommandWithoutHitsAsksForASearchFirst) {
+    form->run(pk::TMainAction::deleteFile);
+    ASSERT_FALSE(dialogs.texts().empty());
+    EXPECT_EQ(dialogs.texts().back(),
+              "Sie müssen zuerst über die Suchfunktion Mediendateien suchen!");
+}
+
+}  // namespace
