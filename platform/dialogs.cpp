@@ -69,6 +69,45 @@ std::string Dialogs::chooseFolder(std::string_view title, std::string_view start
     return presentFolder(title, start);
 }
 
+std::string Dialogs::chooseFile(const FileRequest& request) {
+    return presentFile(request);
+}
+
+std::string fileChooserFilter(std::string_view filter) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t bar = filter.find('|', start);
+        parts.push_back(filter.substr(start, bar == std::string_view::npos ? bar : bar - start));
+        if (bar == std::string_view::npos)
+            break;
+        start = bar + 1;
+    }
+    std::string result;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        std::string patterns;
+        for (size_t start = 0; start <= parts[i + 1].size();) {
+            size_t semi = parts[i + 1].find(';', start);
+            if (semi == std::string_view::npos)
+                semi = parts[i + 1].size();
+            std::string_view pattern = parts[i + 1].substr(start, semi - start);
+            if (!pattern.empty()) {
+                if (!patterns.empty())
+                    patterns += ' ';
+                patterns += pattern == "*.*" ? std::string("*") : std::string(pattern);
+            }
+            start = semi + 1;
+        }
+        std::string_view description = parts[i];
+        const size_t open = description.rfind(" (");
+        if (open != std::string_view::npos && description.ends_with(')'))
+            description = description.substr(0, open);
+        if (!result.empty())
+            result += ";;";
+        result += std::string(description) + " (" + patterns + ")";
+    }
+    return result;
+}
+
 void Dialogs::warning(std::string_view text) {
     message({MessageKind::Warning, std::string(text), {DialogButton::Ok}, {}});
 }

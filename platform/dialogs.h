@@ -27,6 +27,19 @@ struct InputRequest {
     std::string initial;
 };
 
+// An open or save file chooser. `filter` in the form "Playliste (*.m3u)|*.m3u|Alle Dateien
+// (*.*)|*.*": pairs of description and patterns, separated by "|".
+struct FileRequest {
+    std::string title;
+    std::string filter;
+    std::string start;  // a folder, or a file whose folder and name the chooser starts with
+    bool save = false;
+};
+
+// The filter as the toolkit's file chooser takes it: "Description (patterns)" entries joined by
+// ";;", where "*.*" means every file (also those without a dot).
+std::string fileChooserFilter(std::string_view filter);
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -37,6 +50,8 @@ class Dialogs {
     std::optional<std::string> input(const InputRequest& request);
     // Folder picker: the chosen folder, or empty when cancelled.
     std::string chooseFolder(std::string_view title, std::string_view start);
+    // File chooser: the chosen file, or empty when cancelled.
+    std::string chooseFile(const FileRequest& request);
 
     void warning(std::string_view text);
     void error(std::string_view text);
@@ -47,6 +62,8 @@ class Dialogs {
     virtual DialogButton present(const MessageRequest& request) = 0;
     virtual std::optional<std::string> presentInput(const InputRequest& request) = 0;
     virtual std::string presentFolder(std::string_view title, std::string_view start) = 0;
+    // Without a chooser (pkctl, the fallback) nothing is chosen.
+    virtual std::string presentFile(const FileRequest& /*request*/) { return {}; }
 };
 
 // The line written to standard error for a message: kind, colon, text with "\n\r" as a blank.

@@ -36,4 +36,13 @@ std::string ScriptedDialogs::presentFolder(std::string_view, std::string_view) {
     return answer;
 }
 
+std::string ScriptedDialogs::presentFile(const FileRequest& request) {
+    fileRequests.push_back(request);
+    if (files.empty())
+        return {};
+    std::string answer = files.front();
+    files.pop_front();
+    return answer;
+}
+
 }  // namespace pk

@@ -15,13 +15,15 @@ class ScriptedDialogs : public Dialogs {
     };
 
     // Answers, consumed in order; when a queue is empty a message gets its first button, an
-    // input query is cancelled and the folder picker returns empty.
+    // input query is cancelled and the folder and file choosers return empty.
     std::deque<DialogButton> answers;
     std::deque<std::optional<std::string>> inputs;
     std::deque<std::string> folders;
+    std::deque<std::string> files;
 
     std::vector<Shown> shown;
     std::vector<InputRequest> queries;
+    std::vector<FileRequest> fileRequests;
 
     // Texts of all messages shown, in order.
     std::vector<std::string> texts() const;
@@ -30,6 +32,7 @@ class ScriptedDialogs : public Dialogs {
     DialogButton present(const MessageRequest& request) override;
     std::optional<std::string> presentInput(const InputRequest& request) override;
     std::string presentFolder(std::string_view title, std::string_view start) override;
+    std::string presentFile(const FileRequest& request) override;
 };
 
 }  // namespace pk

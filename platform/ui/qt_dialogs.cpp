@@ -121,4 +121,16 @@ std::string QtDialogs::presentFolder(std::string_view title, std::string_view st
     });
 }
 
+std::string QtDialogs::presentFile(const FileRequest& request) {
+    return onGuiThread<std::string>([&] {
+        const QString filter = qs(fileChooserFilter(request.filter));
+        QWidget* parent = QApplication::activeWindow();
+        const QString chosen =
+            request.save
+                ? QFileDialog::getSaveFileName(parent, qs(request.title), qs(request.start), filter)
+                : QFileDialog::getOpenFileName(parent, qs(request.title), qs(request.start), filter);
+        return chosen.toStdString();
+    });
+}
+
 }  // namespace pk

@@ -16,6 +16,7 @@ class QtDialogs : public Dialogs {
     DialogButton present(const MessageRequest& request) override;
     std::optional<std::string> presentInput(const InputRequest& request) override;
     std::string presentFolder(std::string_view title, std::string_view start) override;
+    std::string presentFile(const FileRequest& request) override;
 
   private:
     DialogButton showMessage(const MessageRequest& request);

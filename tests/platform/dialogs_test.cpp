@@ -25,6 +25,26 @@ TEST(Dialogs, ScriptedRecordsAndAnswersFromQueue) {
     scripted.inputs.push_back("neu");
     EXPECT_EQ(pk::dialogs().input({"Titel", "Name:", ""}), "neu");
     EXPECT_EQ(pk::dialogs().input({"Titel", "Name:", ""}), std::nullopt);
+    scripted.files.push_back("/tmp/liste.m3u");
+    EXPECT_EQ(pk::dialogs().chooseFile({"Öffnen", "Playliste (*.m3u)|*.m3u", "/tmp", false}),
+              "/tmp/liste.m3u");
+    EXPECT_EQ(pk::dialogs().chooseFile({"Speichern", "Alle Dateien (*.*)|*.*", "", true}), "");
+    ASSERT_EQ(scripted.fileRequests.size(), 2u);
+    EXPECT_TRUE(scripted.fileRequests[1].save);
+}
+
+// The choosers' filters in the toolkit's form; "*.*" takes files without a dot too.
+TEST(Dialogs, FileChooserFilters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Playliste (*.m3u)|*.m3u", "Playliste (*.m3u)"},
+        {"Text Datei (*.txt)|*.txt|Alle Dateien (*.*)|*.*", "Text Datei (*.txt);;Alle Dateien (*)"},
+        {"Programme (*.exe)|*.exe|Alle Dateien (*.*)|*.*", "Programme (*.exe);;Alle Dateien (*)"},
+        {"Bilder|*.jpg;*.png", "Bilder (*.jpg *.png)"},
+        {"", ""},
+        {"kaputt", ""},
+    };
+    for (const auto& [windows, qt] : cases)
+        EXPECT_EQ(pk::fileChooserFilter(windows), qt) << windows;
 }
 
 }  // namespace
