@@ -19,8 +19,7 @@
 #include <vector>
 
 #include "_ShareIntern/units/db/dbdyngrid_unit.h"
-#include "_ShareIntern/units/db/dbheader.h"
-#include "_ShareIntern/units/db/dbrecord.h"
+#include "bench/search/bench_index.h"
 #include "media/filetype_unit.h"
 #include "platform/dialogs.h"
 #include "search/query/search_unit.h"
@@ -47,65 +46,6 @@ double childCpuMs() {
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-const char* const kWords[] = {"Liebe", "Nacht", "Sommer", "Road",   "Blue",  "Himmel",  "Tanz",
-                              "Fire",  "Zeit",  "Heart",  "Straße", "Dream", "Mädchen", "Rain",
-                              "Dance", "Glück", "Summer", "Night",  "Über",  "Stadt"};
-const char* const kGenres[] = {"Rock", "Pop", "Electronic", "Schlager", "Metal", "Jazz"};
-
-std::string word(uint64_t h) {
-    return kWords[h % std::size(kWords)];
-}
-
-// One index row; about 5,000 artists, titles of two or three words.
-pk::dbrowdata mediaRow(uint64_t i) {
-    const uint64_t h = i * 2654435761u ^ (i >> 7) * 40503u;
-    const std::string artist = "Artist " + std::to_string(h % 4999) + " " + word(h >> 5);
-    std::string title = word(h >> 9) + " " + word(h >> 13);
-    if (h % 3 == 0)
-        title += " " + word(h >> 17);
-    const std::string album = word(h >> 21) + " " + word(h >> 25);
-    const std::string year = std::to_string(1960 + h % 64);
-    const std::string path = "/home/anna/Musik/" + artist + "/" + album +
-                             (h % 10 == 0 ? "/CD1" : "") + "/" + title +
-                             (h % 20 == 0 ? ".avi" : ".mp3");
-    const std::string sub[17] = {album,
-                                 "03:47",
-                                 "Version 1",
-                                 "Layer 3",
-                                 "Joint stereo",
-                                 "44100 Hz",
-                                 "320 kBit",
-                                 kGenres[h % std::size(kGenres)],
-                                 std::to_string(h % 6),
-                                 h % 11 == 0 ? "Party/Auto" : "",
-                                 "12.03.2019 14:22:10",
-                                 std::to_string(1 + i % 14),
-                                 "",
-                                 year,
-                                 "",
-                                 "",
-                                 ""};
-    std::string meta;
-    for (const std::string& s : sub)
-        meta += s + '\t';
-    return {artist + " - " + title, path, "", meta};
-}
-
-void generate(const std::string& folder, uint64_t rows) {
-    std::ofstream out(folder + "searchbench.db", std::ios::binary | std::ios::trunc);
-    std::ofstream names(folder + "searchbench.txt", std::ios::binary | std::ios::trunc);
-    std::string header = pk::dbBuildHeader({true, false, false, false}, "#MEDIAINDEX", {});
-    header.replace(pk::dbformat::kDcPos, 10, pk::dbNumber10(static_cast<int64_t>(rows)));
-    out << header;
-    std::string record;
-    for (uint64_t i = 0; i < rows; ++i) {
-        const pk::dbrowdata row = mediaRow(i);
-        pk::dbBuildRecord(record, static_cast<int64_t>(i + 1), row);
-        out << '\x02' << record;
-        names << row[0] << '\n';
-    }
 }
 
 long statusKb(const char* key) {
@@ -215,7 +155,7 @@ int main(int argc, char** argv) {
     const std::string folder = std::string(argc > 2 ? argv[2] : "/tmp") + "/";
     pk::initfiletypes("", "", "");
     const auto start = Clock::now();
-    generate(folder, rows);
+    benchindex::generate(folder, rows);
     std::printf("generated %llu rows in %.0f ms\n", static_cast<unsigned long long>(rows),
                 msSince(start));
     const std::string sources = argc > 3 ? argv[3] : "";
