@@ -15,6 +15,7 @@
 #include "app/ui/welcome.h"
 #include "app/ui/window_placement_qt.h"
 #include "playback/ui/mpc_panel.h"
+#include "playlists/userplaylist_unit.h"
 #include "search/query/search_control.h"
 #include "search/resultgrid/resultgrid_unit.h"
 #include "search/ui/resultgrid_model.h"
@@ -46,6 +47,7 @@ TMainform::TMainform(StartupServices& services) : startup_(*this, services) {
 TMainform::~TMainform() {
     remote_.reset();
     commands_.reset();
+    playlist_.reset();
     info_.reset();
     searchControl_.reset();
     playback_.reset();
@@ -136,12 +138,14 @@ bool TMainform::isVisible(HostWindow window) {
     return false;
 }
 
-// The playlist stand-in holds no rows yet.
 int TMainform::playlistRowCount() {
-    return 0;
+    return playlist_ ? playlist_->rowcount() : 0;
 }
 
-void TMainform::selectPlaylistRow(int) {}
+void TMainform::selectPlaylistRow(int row) {
+    if (playlist_)
+        playlist_->setcursor(row);
+}
 
 std::string TMainform::indexSelectorText() {
     return search_->indexText();

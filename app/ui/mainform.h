@@ -30,6 +30,7 @@ class TResultInfoHost;
 class TSuchsteuerung;
 class TWaitPanel;
 class TTray;
+class TUserPlaylist;
 class Tzinfviewer;
 
 class TMainform : public QMainWindow, public StartupHost, public TMainCommandHost {
@@ -171,7 +172,8 @@ class TMainform : public QMainWindow, public StartupHost, public TMainCommandHos
     std::unique_ptr<TResultInfoHost> info_;
     std::unique_ptr<TMainCommands> commands_;
     std::unique_ptr<TResultGridPort> gridTitles_;
-    std::unique_ptr<QWidget> tagEditor_;  // until the tag editor is built
+    std::unique_ptr<TUserPlaylist> playlist_;  // the default list, kept across starts
+    std::unique_ptr<QWidget> tagEditor_;       // until the tag editor is built
     bool searching_ = false;
     bool trayWindowsOpen_[2] = {false, false};  // album explorer, playlist when sent to tray
 };

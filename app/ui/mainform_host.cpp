@@ -15,6 +15,7 @@
 #include "app/ui/window_placement_qt.h"
 #include "media/filetype_unit.h"
 #include "playback/ui/mpc_panel.h"
+#include "playlists/userplaylist_unit.h"
 #include "search/ui/resultgrid_model.h"
 #include "search/ui/resultgrid_view.h"
 #include "search/ui/search_panel.h"
@@ -45,6 +46,9 @@ void TMainform::performStart(HostStep step) {
             break;
         case HostStep::BindGrids:
             gridModel_->applySettings(konfig());
+            break;
+        case HostStep::OpenDefaultPlaylist:
+            playlist_->defaultladen();
             break;
         case HostStep::FillIndexSelector:
         case HostStep::RefillIndexSelector:
@@ -140,6 +144,10 @@ void TMainform::performClose(HostStep step) {
             break;
         case HostStep::StopInfoThread:
             stopInfoThread();
+            break;
+        case HostStep::SaveDefaultPlaylist:
+            if (playlist_)
+                playlist_->defaultspeichern();
             break;
         case HostStep::HideTray:
             if (tray_)

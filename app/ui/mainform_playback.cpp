@@ -14,6 +14,7 @@
 #include "app/ui/program_windows.h"
 #include "app/ui/remote_host.h"
 #include "app/ui/window_placement_qt.h"
+#include "playlists/userplaylist_unit.h"
 #include "search/query/search_control.h"
 #include "search/resultgrid/resultgrid_unit.h"
 #include "search/ui/resultgrid_model.h"
@@ -36,6 +37,7 @@ void TMainform::openPlayback() {
     playback_->open();
     wirePlaybackWindows();
     openResultGrid();
+    playlist_ = std::make_unique<TUserPlaylist>(startup_.state().dataPath);
     remote_ = std::make_unique<TRemoteHost>(
         *this, *playback_, RRemotePaths{startup_.state().startPath, startup_.state().dataPath});
     remote_->onTagEditor = [this](const std::string& file) { showTagEditor(file); };

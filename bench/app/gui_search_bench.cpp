@@ -159,10 +159,10 @@ int main(int argc, char** argv) {
     }
     std::printf("term \"%s\": %d hits\n", term.c_str(), hits);
     std::printf("pkctl search (load, walk, print): median %.0f ms\n", median(pkctl));
-    std::printf("GUI, index loaded first:          median %.0f ms (%.2fx pkctl)\n",
-                median(loaded), median(loaded) / median(pkctl));
-    std::printf("GUI, index already loaded:        median %.0f ms (%.2fx pkctl)\n",
-                median(cached), median(cached) / median(pkctl));
+    std::printf("GUI, index loaded first:          median %.0f ms (%.2fx pkctl)\n", median(loaded),
+                median(loaded) / median(pkctl));
+    std::printf("GUI, index already loaded:        median %.0f ms (%.2fx pkctl)\n", median(cached),
+                median(cached) / median(pkctl));
     std::printf("first paint of the grid after the walk: median %.1f ms\n", median(paints));
     std::printf("longest pause of the window's event loop during a walk: %.1f ms\n",
                 *std::max_element(gaps.begin(), gaps.end()));

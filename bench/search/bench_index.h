@@ -11,9 +11,9 @@
 
 namespace benchindex {
 
-inline const char* const kWords[] = {"Liebe", "Nacht", "Sommer", "Road",   "Blue",  "Himmel",  "Tanz",
-                              "Fire",  "Zeit",  "Heart",  "Straße", "Dream", "Mädchen", "Rain",
-                              "Dance", "Glück", "Summer", "Night",  "Über",  "Stadt"};
+inline const char* const kWords[] = {
+    "Liebe",  "Nacht", "Sommer",  "Road", "Blue",  "Himmel", "Tanz",   "Fire",  "Zeit", "Heart",
+    "Straße", "Dream", "Mädchen", "Rain", "Dance", "Glück",  "Summer", "Night", "Über", "Stadt"};
 inline const char* const kGenres[] = {"Rock", "Pop", "Electronic", "Schlager", "Metal", "Jazz"};
 
 inline std::string word(uint64_t h) {

@@ -18,6 +18,7 @@
 #include "app/ui/mainform.h"
 #include "app/ui/program_windows.h"
 #include "platform/scripted_dialogs.h"
+#include "playlists/userplaylist_unit.h"
 #include "search/ui/resultgrid_view.h"
 #include "tests/platform_os/temp_folder.h"
 #include "tests/search/search_test_util.h"
@@ -54,6 +55,11 @@ struct MainformSearch : ::testing::Test {
         ASSERT_TRUE(searchtest::buildIndex(built, data + "/index/", "Musik", rows));
         built.db_done();
         std::ofstream(data + "/Plattenkiste.INI") << "[KONFIG]\nAKTUELL=Musik\n";
+        // The default playlist of the last run, with two entries.
+        fs::create_directories(data + "/UserPlaylists");
+        std::ofstream(pk::TUserPlaylist(data).defaultfile()) << "#EXTM3U\n#EXTINF:1,Eins\n"
+                                                             << rows[0].path << "\n#EXTINF:1,Zwei\n"
+                                                             << rows[1].path << "\n";
         input.executablePath = dir.sub("bin/Plattenkiste");
         input.bases = {dir.sub("appdata"), ""};
         form = std::make_unique<pk::TMainform>();
@@ -199,6 +205,10 @@ TEST_F(MainformSearch, ToolBarAndContextMenuOfferEveryCommandByName) {
     ASSERT_EQ(shown.size(), static_cast<int>(pk::kResultGridMenu.size()));
     EXPECT_EQ(shown.first(), "Abspielen (=Doppelklick)");
     EXPECT_EQ(shown.last(), "Spieldauer ausrechnen");
+}
+
+TEST_F(MainformSearch, TheDefaultPlaylistOfTheLastRunIsOpenedAtStart) {
+    EXPECT_GE(form->playlistRowCount(), 2);
 }
 
 TEST_F(MainformSearch, ARowCommandWithoutHitsAsksForASearchFirst) {
