@@ -128,7 +128,8 @@ std::string QtDialogs::presentFile(const FileRequest& request) {
         const QString chosen =
             request.save
                 ? QFileDialog::getSaveFileName(parent, qs(request.title), qs(request.start), filter)
-                : QFileDialog::getOpenFileName(parent, qs(request.title), qs(request.start), filter);
+                : QFileDialog::getOpenFileName(parent, qs(request.title), qs(request.start),
+                                               filter);
         return chosen.toStdString();
     });
 }
