@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "platform/ui/accessible_combo.h"
+
 namespace pk {
 
 namespace {
@@ -25,8 +27,7 @@ void named(QWidget* widget, const QString& objectName, const QString& accessible
     widget->setAccessibleName(accessibleName);
 }
 
-// On Linux a combo box tells screen readers its text as its name; they name it by the label
-// that is its buddy.
+// The visible caption of a combo box, its buddy (screen readers also name the box by it).
 QLabel* buddyLabel(const QString& name, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(name + QStringLiteral(":"), parent);
     label->setAccessibleName(name);
@@ -49,6 +50,7 @@ int idOf(std::span<const RSuchoptionCaption> captions, char32_t letter) {
 }  // namespace
 
 TSearchPanel::TSearchPanel(QWidget* parent) : QWidget(parent) {
+    installAccessibleComboNames();
     setObjectName(QStringLiteral("Suchfeld"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -75,14 +75,17 @@ struct MainformSearch : ::testing::Test {
         form.reset();
     }
 
-    // A combo box is named by its label for screen readers (its own name is its text).
+    // A combo box by its name, its text is its value; its caption labels it too.
     QComboBox* comboLabelled(const char* name) {
+        auto* box = qobject_cast<QComboBox*>(control(QAccessible::ComboBox, name));
         QAccessibleInterface* label =
             findAccessible(form.get(), QAccessible::StaticText, QString::fromUtf8(name));
-        if (!label)
+        if (!box || !label)
             return nullptr;
-        for (const auto& [other, relation] : label->relations(QAccessible::Labelled))
-            return qobject_cast<QComboBox*>(other->object());
+        for (const auto& [other, relation] : label->relations(QAccessible::Labelled)) {
+            if (other->object() == box)
+                return box;
+        }
         return nullptr;
     }
     QWidget* control(QAccessible::Role role, const char* name) {
@@ -127,6 +130,9 @@ TEST_F(MainformSearch, EnterSearchesAndTheGridShowsTheHitsToAScreenReader) {
     ASSERT_NE(box, nullptr);
     ASSERT_GT(box->count(), 0);
     EXPECT_EQ(box->itemText(0), "beatles");
+    QAccessibleInterface* index = findAccessible(form.get(), QAccessible::ComboBox, "Index");
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->text(QAccessible::Value), "Musik");
 
     // "+" in the grid marks the current row; a letter goes on in the search input.
     auto* grid = form->resultView();
@@ -183,6 +189,10 @@ TEST_F(MainformSearch, ToolBarAndContextMenuOfferEveryCommandByName) {
     for (const pk::RToolButton& tool : pk::kToolButtons)
         EXPECT_TRUE(tools.contains(QString::fromUtf8(tool.hint.data(), tool.hint.size())))
             << tool.hint;
+    // The welcome window of a first start takes the focus when it opens: close it first.
+    QWidget* welcome = windows->window("Teinfuehrung");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return welcome->isVisible(); }, 5000));
+    welcome->close();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QStringList shown;
