@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev libgl-dev libmpv-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ffmpeg lame flac vorbis-tools python3 python3-mutagen xdg-utils
+  xvfb xauth dbus at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do

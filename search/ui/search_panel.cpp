@@ -115,7 +115,11 @@ QButtonGroup* TSearchPanel::addOptionGroup(const QString& title, const QString& 
         row->addWidget(radio);
         group->addButton(radio, static_cast<int>(i));
     }
-    connect(group, &QButtonGroup::idClicked, this, [this](int) { optionClicked(0); });
+    // A click, the arrow keys and an accessibility toggle all check a button.
+    connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            optionClicked(0);
+    });
     return group;
 }
 
@@ -129,6 +133,9 @@ void TSearchPanel::optionClicked(int) {
 }
 
 void TSearchPanel::checkLetters() {
+    const QSignalBlocker blockSources(sources_);
+    const QSignalBlocker blockMethods(methods_);
+    const QSignalBlocker blockKinds(kinds_);
     sources_->button(idOf(kSuchquellenCaptions, options_.quelle))->setChecked(true);
     methods_->button(idOf(kSuchverfahrenCaptions, options_.verfahren))->setChecked(true);
     kinds_->button(idOf(kSuchenachCaptions, options_.nach))->setChecked(true);
@@ -209,8 +216,10 @@ void TSearchPanel::prepareInput(const std::vector<std::string>& history,
     }
 }
 
+// The label keeps its name; screen readers find the count as its description.
 void TSearchPanel::setHitCount(const std::string& text) {
     hits_->setText(QString::fromStdString(text));
+    hits_->setAccessibleDescription(hits_->text());
 }
 
 // Enter runs the search; the combo box must not also take it as a choice from the list.

@@ -104,6 +104,8 @@ class MainProgramTest : public BusTest {
 TEST_F(MainProgramTest, PkctlDrivesTheMainProgramAndItsDecks) {
     presetKonfig("playerbeenden", "1");
     startMain();
+    // "/TRAY" where the desktop has no tray: the start minimises the application.
+    EXPECT_TRUE(eventually([] { return api(104) == 2; }));
     EXPECT_EQ(pkctl({"wintext", "TPK_WMSAPI"}), "API Trace\n");
     EXPECT_EQ(pkctl({"wmsapi", "103"}), "1\n");
     EXPECT_EQ(pkctl({"wmsapi", "104"}), "1\n");
