@@ -210,8 +210,8 @@ bool TIndexerstellen::acceptfolder(const std::string& folder) {
 }
 
 void TIndexerstellen::readfolder(const Rverz& entry, const RScanOptions& options) {
-    readFolderIntoList(fscanner, &ferstellung.dateien(), entry.verz, entry.bUnterverz,
-                       entry.bAudio, entry.bVideo, options.cue, options.debug);
+    readFolderIntoList(fscanner, &ferstellung.dateien(), entry.verz, entry.bUnterverz, entry.bAudio,
+                       entry.bVideo, options.cue, options.debug);
     fverzliste.add(entry.verz, entry.bUnterverz, entry.bAudio, entry.bVideo);
 }
 

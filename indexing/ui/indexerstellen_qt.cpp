@@ -37,8 +37,7 @@ QCheckBox* namedCheck(QWidget* parent, const QString& caption, const char* name)
 
 }  // namespace
 
-TIndexerstellenQt::TIndexerstellenQt(TIndexerstellen& logic, TIndexWorker& worker,
-                                     QWidget* parent)
+TIndexerstellenQt::TIndexerstellenQt(TIndexerstellen& logic, TIndexWorker& worker, QWidget* parent)
     : QDialog(parent), logic_(logic), worker_(worker) {
     setObjectName(QStringLiteral("indexerstellen"));
     setWindowTitle(QStringLiteral("Erstellen/Aktualisieren eines Index"));
@@ -70,8 +69,8 @@ void TIndexerstellenQt::build() {
     count_->setObjectName(QStringLiteral("dateianzahl"));
     count_->setAccessibleName(QStringLiteral("Dateianzahl"));
 
-    subfolders_ = namedCheck(this, QStringLiteral("Lese auch Unterverzeichnisse"),
-                             "unterverzeichnisse");
+    subfolders_ =
+        namedCheck(this, QStringLiteral("Lese auch Unterverzeichnisse"), "unterverzeichnisse");
     quick_ = namedCheck(this,
                         QStringLiteral("Schnellaktualisierung durchführen wenn Index schon "
                                        "vorhanden ist, in diesem Modus  werden nur geänderte "
@@ -238,9 +237,9 @@ void TIndexerstellenQt::showState() {
 }
 
 void TIndexerstellenQt::setBusy(bool busy) {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             name_, folders_, subfolders_, quick_, add_, restart_, create_, delete_,
-             restrictions_, cancel_}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{name_, folders_, subfolders_, quick_, add_, restart_,
+                                         create_, delete_, restrictions_, cancel_}) {
         control->setEnabled(!busy);
     }
 }

@@ -21,8 +21,7 @@ TIndexWindows::TIndexWindows(const std::string& dataPath, const std::string& sta
       logic_(std::make_unique<TIndexerstellen>(verwaltung_, *erstellung_, scanner_->logic(),
                                                verzliste_)),
       creation_(std::make_unique<TIndexerstellenQt>(*logic_, *worker_)) {
-    connect(creation_.get(), &TIndexerstellenQt::createRequested, this,
-            &TIndexWindows::startBuild);
+    connect(creation_.get(), &TIndexerstellenQt::createRequested, this, &TIndexWindows::startBuild);
     connect(status_.get(), &TStatusframeQt::restoreMainWindowRequested, this, [this] {
         if (mainWindow_) {
             mainWindow_->showNormal();
@@ -55,9 +54,8 @@ void TIndexWindows::startBuild() {
     Tstatusframe& status = status_->logic();
     worker_->run(
         [this, plan, ok, &status] {
-            *ok = logic_->build(*plan, [&status](const std::string& text) {
-                status.setaktion(text);
-            });
+            *ok = logic_->build(*plan,
+                                [&status](const std::string& text) { status.setaktion(text); });
         },
         [this, plan, ok] {
             logic_->finishrun(*plan, *ok);

@@ -35,8 +35,8 @@ class TLatestView {
 // Copies a growing log only when it changed (by length, first or last line).
 template <typename Lines>
 void refreshLog(Lines& held, const Lines& now) {
-    if (held.size() != now.size() || (!now.empty() && (held.front() != now.front() ||
-                                                       held.back() != now.back()))) {
+    if (held.size() != now.size() ||
+        (!now.empty() && (held.front() != now.front() || held.back() != now.back()))) {
         held = now;
     }
 }

@@ -10,6 +10,8 @@ inline QString uiText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline std::string logicText(const QString& text) { return text.toStdString(); }
+inline std::string logicText(const QString& text) {
+    return text.toStdString();
+}
 
 }  // namespace pk
