@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -245,6 +246,41 @@ TEST_F(IndexWindows, RefusalsAndQuestionsShowTheirTexts) {
     EXPECT_FALSE(dlg->isVisible());
 }
 
+TEST_F(IndexWindows, AScannerLogKeepsItsWindowOpenUntilClosed) {
+    konfig().debugstart = true;
+    fs::create_directories(tmp.path("Musik/recycler"));
+    windows.openCreation(false, "");
+    addFolder(tmp.dir("Musik"), QStringLiteral("alle Mediendateien (Audio und Video) in allen "
+                                               "Formaten"));
+    konfig().debugstart = false;
+    TSubdirectoryQt& scanner = windows.scannerWindow();
+    EXPECT_EQ(scanner.objectName(), QStringLiteral("subdirectory"));
+    ASSERT_TRUE(scanner.isVisible());
+    EXPECT_EQ(scanner.windowTitle(), QStringLiteral("Lese Verzeichnisse (abgeschlossen)"));
+    EXPECT_EQ(text(&scanner, "verzeichnis"), QStringLiteral("--"));
+    EXPECT_EQ(child<QPlainTextEdit>(&scanner, "log")->toPlainText(),
+              QString::fromStdString("Hinweis: \"recycler\" in \"" + tmp.dir("Musik") +
+                                     "\" wird nicht erfasst (ausgeschlossen wegen Namen)"));
+    EXPECT_EQ(d.texts().back(),
+              "Verzeichnisse und Dateien wurden erfasst.\n\rAufgrund von "
+              "Berechtigungsbeschränkungen nicht eingelesene Verzeichnisse "
+              "werden angezeigt!");
+    EXPECT_EQ(text(dialog(), "dateianzahl"), QStringLiteral("=> 3 Datei(n)"));
+    // While the scanner window is open no folder is added (the chooser is not even asked).
+    const size_t shown = d.shown.size();
+    d.folders.push_back(tmp.dir("Musik/Unter"));
+    ASSERT_TRUE(press(dialog(), QStringLiteral("Verzeichnis(e) hinzufügen")));
+    EXPECT_EQ(d.folders.size(), 1u);
+    EXPECT_EQ(d.shown.size(), shown);
+    ASSERT_TRUE(press(&scanner, QStringLiteral("schließen")));
+    EXPECT_FALSE(scanner.isVisible());
+    d.folders.clear();
+    // Enter in the name field is the create button.
+    setName(QString());
+    QTest::keyClick(child<QComboBox>(dialog(), "indexname")->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(d.texts().back(), "Sie müssen einen Indexnamen angeben!");
+}
+
 TEST_F(IndexWindows, PlaceholderWordsAreEditedInTheirDialog) {
     windows.openCreation(false, "");
     ASSERT_TRUE(press(dialog(), QStringLiteral("Einschränkungen")));
@@ -289,7 +325,21 @@ TEST_F(IndexWindows, PauseAndCancelStopALargeBuild) {
     QTRY_COMPARE_WITH_TIMEOUT(pause->text(), QStringLiteral("Weiter     "), kWaitMs);
     EXPECT_TRUE(windows.busy());
     EXPECT_TRUE(finished.isEmpty());
+    EXPECT_EQ(status.windowTitle(), QStringLiteral("lese neue Dateien - Bitte warten"));
     EXPECT_EQ(text(&status, "gesamt"), QStringLiteral("8001"));
+    EXPECT_EQ(text(&status, "aktion"), QStringLiteral("Einlesen"));
+    EXPECT_TRUE(text(&status, "letztedatei").endsWith(QStringLiteral(".mp3")));
+    const int done = text(&status, "erledigt").toInt();
+    EXPECT_GT(done, 0);
+    EXPECT_EQ(text(&status, "verbleibend").toInt(), 8001 - done);
+    EXPECT_EQ(child<QProgressBar>(&status, "fortschritt")->value(), done);
+    // Hiding the details, taken by the paused worker.
+    QAccessibleInterface* hide =
+        pktest::findAccessible(&status, QAccessible::CheckBox, QStringLiteral("ausblenden"));
+    ASSERT_NE(hide, nullptr);
+    hide->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_COMPARE_WITH_TIMEOUT(text(&status, "gesamt"), QStringLiteral("--"), kWaitMs);
+    EXPECT_EQ(text(&status, "letztedatei"), QStringLiteral("--"));
 
     ASSERT_TRUE(press(&status, QStringLiteral("Abbrechen")));
     ASSERT_TRUE(finished.count() > 0 || finished.wait(kWaitMs));
