@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "indexing/indexing_messages.h"
 #include "indexing/ui/folderlist_model.h"
@@ -13,6 +14,7 @@
 #include "indexing/ui/ui_text.h"
 #include "indexing/ui/verzscaneinst_qt.h"
 #include "platform/dialogs.h"
+#include "platform/textrules.h"
 
 namespace pk {
 
@@ -213,9 +215,15 @@ void TIndexerstellenQt::reject() {
 }
 
 void TIndexerstellenQt::loeschen() {
-    logic_.indexname = logicText(name_->currentText());
+    const std::string name = trim(logicText(name_->currentText()));
+    logic_.indexname = name;
     logic_.loeschen();
     showNames();
+    if (!name.empty() && logic_.indexname.empty() &&
+        std::find(logic_.indexnamen.begin(), logic_.indexnamen.end(), name) ==
+            logic_.indexnamen.end()) {
+        Q_EMIT indexDeleted(uiText(name));
+    }
 }
 
 void TIndexerstellenQt::showNames() {

@@ -37,6 +37,8 @@ class TIndexerstellenQt : public QDialog {
   Q_SIGNALS:
     // OK: the owner runs the build with the dialog's logic.
     void createRequested();
+    // "Löschen" removed the index file of `name`.
+    void indexDeleted(const QString& name);
 
   private:
     void build();

@@ -22,6 +22,7 @@ TIndexWindows::TIndexWindows(const std::string& dataPath, const std::string& sta
                                                verzliste_)),
       creation_(std::make_unique<TIndexerstellenQt>(*logic_, *worker_)) {
     connect(creation_.get(), &TIndexerstellenQt::createRequested, this, &TIndexWindows::startBuild);
+    connect(creation_.get(), &TIndexerstellenQt::indexDeleted, this, &TIndexWindows::indexDeleted);
     connect(status_.get(), &TStatusframeQt::restoreMainWindowRequested, this, [this] {
         if (mainWindow_) {
             mainWindow_->showNormal();

@@ -55,6 +55,9 @@ class TIndexWindows : public QObject {
   Q_SIGNALS:
     // After every build, with the index name and whether it finished.
     void buildFinished(const QString& name, bool ok);
+    // The index dialog's "Löschen" removed an index: refill the index selector (and unload
+    // the index when it was the loaded one).
+    void indexDeleted(const QString& name);
 
   private:
     void startBuild();

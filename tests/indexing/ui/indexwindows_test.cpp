@@ -200,6 +200,21 @@ TEST_F(IndexWindows, BuildsAnIndexFromAFolderAddedThroughTheDialog) {
                                      0),
               0u)
         << d.texts().back();
+
+    // "Löschen" asks, deletes the index and its configuration and tells the main window.
+    windows.openCreation(false, "Testindex");
+    QSignalSpy deleted(&windows, &TIndexWindows::indexDeleted);
+    d.answers = {DialogButton::Yes};
+    ASSERT_TRUE(press(dlg, QStringLiteral("Löschen")));
+    EXPECT_EQ(d.texts().back(),
+              "Nicht im Index gespeicherte Informationen gehen dabei verloren,\n\rSie sollten "
+              "vorher ein Backup über die Indexverwaltung erstellen!\n\r\n\rWollen Sie den "
+              "Index \"Testindex\" wirklich löschen?");
+    EXPECT_FALSE(fileExists(tmp.path("index/Testindex.db")));
+    EXPECT_FALSE(fileExists(tmp.path("index/Testindex.ini")));
+    ASSERT_EQ(deleted.count(), 1);
+    EXPECT_EQ(deleted.front().at(0).toString(), QStringLiteral("Testindex"));
+    EXPECT_EQ(child<QComboBox>(dlg, "indexname")->count(), 0);
 }
 
 TEST_F(IndexWindows, RefusalsAndQuestionsShowTheirTexts) {
