@@ -143,7 +143,7 @@ void TIndexerstellung::prepare(const std::string& file) {
     if (!made) {
         throw EIndexAbort(std::string(imsg::kCreateDbFailed) + " " + file, false);
     }
-    if (!fgrid.db_init(extractFilePath(ftemp), Rdnamen{fname}, konfig().indexmemmode)) {
+    if (!fgrid.db_init(extractFilePath(ftemp), Rdnamen{fname}, konfigSnapshot().indexmemmode)) {
         throw EIndexAbort(std::string(imsg::kDbInitFailedBuild), false);
     }
     fattached = true;

@@ -132,6 +132,10 @@ bool deleteIndex(const std::string& ordner, const std::string& name) {
     return ok;
 }
 
+RScanOptions RScanOptions::fromKonfig() {
+    return RScanOptions{konfig().cuedateienlesen, konfig().debugstart};
+}
+
 TIndexerstellen::TIndexerstellen(TIndexverwaltung& verwaltung, TIndexerstellung& erstellung,
                                  Tsubdirectory& scanner, TVerzliste& verzliste)
     : fverwaltung(verwaltung), ferstellung(erstellung), fscanner(scanner), fverzliste(verzliste) {}
@@ -185,23 +189,30 @@ bool TIndexerstellen::addfolder(std::string folder, const PcbAskFileTypes& ask) 
             return false;
         }
     }
+    if (!acceptfolder(folder)) {
+        return false;
+    }
+    Rverz entry{folder, unterverzeichnisse, true, true};
+    if (ask && !ask(entry.bAudio, entry.bVideo)) {
+        return false;
+    }
+    readfolder(entry, RScanOptions::fromKonfig());
+    refresh();
+    return true;
+}
+
+bool TIndexerstellen::acceptfolder(const std::string& folder) {
     if (fverzliste.contains(folder)) {
         dialogs().warning(imsg::kPathAlreadyAdded);
         return false;
     }
-    if (!storableFolder(folder)) {
-        return false;
-    }
-    bool audio = true;
-    bool video = true;
-    if (ask && !ask(audio, video)) {
-        return false;
-    }
-    readFolderIntoList(fscanner, &ferstellung.dateien(), folder, unterverzeichnisse, audio, video,
-                       konfig().cuedateienlesen, konfig().debugstart);
-    fverzliste.add(folder, unterverzeichnisse, audio, video);
-    refresh();
-    return true;
+    return storableFolder(folder);
+}
+
+void TIndexerstellen::readfolder(const Rverz& entry, const RScanOptions& options) {
+    readFolderIntoList(fscanner, &ferstellung.dateien(), entry.verz, entry.bUnterverz, entry.bAudio,
+                       entry.bVideo, options.cue, options.debug);
+    fverzliste.add(entry.verz, entry.bUnterverz, entry.bAudio, entry.bVideo);
 }
 
 bool TIndexerstellen::okpressed() {
@@ -223,24 +234,33 @@ void TIndexerstellen::schnellunchecked() {
 }
 
 void TIndexerstellen::namechanged() {
-    const std::string name = indexname;
     Rverzliste saved;
-    if (std::find(indexnamen.begin(), indexnamen.end(), name) != indexnamen.end() &&
-        readIndexKonfig(fverwaltung.ordner(), name, saved)) {
-        const std::string br(kMsgBreak);
-        std::string text = dbFormat(imsg::kReuseFolders, {name}) + br +
-                           std::string(imsg::kReuseFolders2) + br + br +
-                           std::string(imsg::kReuseFolders3) + br;
-        for (const Rverz& entry : saved) {
-            text += entry.verz + "\r";
-        }
-        if (dialogs().confirmYesNo(text)) {
-            fverzliste.set(saved);
-            readAllFolders(fscanner, ferstellung.dateien(), konfig().cuedateienlesen, saved,
-                           konfig().debugstart);
-        }
+    if (offersaved(saved)) {
+        takesaved(saved, RScanOptions::fromKonfig());
     }
     refresh();
+}
+
+bool TIndexerstellen::offersaved(Rverzliste& saved) {
+    const std::string name = indexname;
+    saved.clear();
+    if (std::find(indexnamen.begin(), indexnamen.end(), name) == indexnamen.end() ||
+        !readIndexKonfig(fverwaltung.ordner(), name, saved)) {
+        return false;
+    }
+    const std::string br(kMsgBreak);
+    std::string text = dbFormat(imsg::kReuseFolders, {name}) + br +
+                       std::string(imsg::kReuseFolders2) + br + br +
+                       std::string(imsg::kReuseFolders3) + br;
+    for (const Rverz& entry : saved) {
+        text += entry.verz + "\r";
+    }
+    return dialogs().confirmYesNo(text);
+}
+
+void TIndexerstellen::takesaved(const Rverzliste& saved, const RScanOptions& options) {
+    fverzliste.set(saved);
+    readAllFolders(fscanner, ferstellung.dateien(), options.cue, saved, options.debug);
 }
 
 void TIndexerstellen::loeschen() {
@@ -255,24 +275,42 @@ void TIndexerstellen::loeschen() {
 }
 
 bool TIndexerstellen::run(const PcbStatus& aktion) {
-    const std::string name = trim(indexname);
-    const std::string ordner = fverwaltung.ordner();
-    if (!schnellaktualisierung && fileExists(indexdatei(ordner, name)) &&
+    RIndexRun plan;
+    if (!preparerun(plan)) {
+        return false;
+    }
+    const bool ok = build(plan, aktion);
+    finishrun(plan, ok);
+    return ok;
+}
+
+bool TIndexerstellen::preparerun(RIndexRun& plan) {
+    plan.name = trim(indexname);
+    plan.ordner = fverwaltung.ordner();
+    plan.schnellaktualisierung = schnellaktualisierung;
+    if (!schnellaktualisierung && fileExists(indexdatei(plan.ordner, plan.name)) &&
         !dialogs().confirmYesNo(imsg::kOverwriteOld)) {
         return false;
     }
-    writeIndexKonfig(ordner, name, fverzliste.get());
-    std::vector<std::string> words;
+    writeIndexKonfig(plan.ordner, plan.name, fverzliste.get());
+    plan.platzhalter.clear();
     for (const std::string& w : platzhalterworte()) {
-        words.push_back(trim(w));
+        plan.platzhalter.push_back(trim(w));
     }
-    const bool ok = ferstellung.indexerstellung(ordner, name, schnellaktualisierung, words, aktion);
+    return true;
+}
+
+bool TIndexerstellen::build(const RIndexRun& plan, const PcbStatus& aktion) {
+    return ferstellung.indexerstellung(plan.ordner, plan.name, plan.schnellaktualisierung,
+                                       plan.platzhalter, aktion);
+}
+
+void TIndexerstellen::finishrun(const RIndexRun& plan, bool ok) {
     if (ok) {
-        fverwaltung.selection().selected = name;
+        fverwaltung.selection().selected = plan.name;
         fverwaltung.refresh(false);
     }
     ferstellung.speicherfreigabe();
-    return ok;
 }
 
 void TIndexerstellen::cancel() {

@@ -30,6 +30,22 @@ bool deleteIndex(const std::string& ordner, const std::string& name);
 // The file-type question for an added folder: false when cancelled.
 using PcbAskFileTypes = std::function<bool(bool& audio, bool& video)>;
 
+// What reading folders takes from the settings; read on the user-interface thread, so the
+// reading itself may run on a worker.
+struct RScanOptions {
+    bool cue = false;    // cuedateienlesen
+    bool debug = false;  // debugstart
+    static RScanOptions fromKonfig();
+};
+
+// One build or update as decided on the user-interface thread.
+struct RIndexRun {
+    std::string ordner;
+    std::string name;
+    bool schnellaktualisierung = true;
+    std::vector<std::string> platzhalter;
+};
+
 class TIndexerstellen {
   public:
     TIndexerstellen(TIndexverwaltung& verwaltung, TIndexerstellung& erstellung,
@@ -49,6 +65,16 @@ class TIndexerstellen {
     bool addfolder(std::string folder, const PcbAskFileTypes& ask);
     void neubeginnen();
     void refresh();
+    // The steps of addfolder: the refusals (warnings), then reading the folder and adding it
+    // to the list (may run on a worker; refresh afterwards on the user-interface thread).
+    bool acceptfolder(const std::string& folder);
+    // While the scanner window is open no folder is added.
+    bool scanneropen() const { return fscanner.visible(); }
+    void readfolder(const Rverz& entry, const RScanOptions& options);
+    // The steps of namechanged: the question (saved folders into `saved`, true on yes), then
+    // taking them over and reading them (may run on a worker); refresh afterwards.
+    bool offersaved(Rverzliste& saved);
+    void takesaved(const Rverzliste& saved, const RScanOptions& options);
     // "Index Erstellen / Aktualisieren": false when refused (warning shown).
     bool okpressed();
     void schnellunchecked();
@@ -56,6 +82,11 @@ class TIndexerstellen {
     void loeschen();
     // Step 4 after OK: asks, writes the configuration, runs the build. True when it finished.
     bool run(const PcbStatus& aktion);
+    // The steps of run: asking and writing the configuration (false: the user keeps the old
+    // index), the build (may run on a worker), and what follows it.
+    bool preparerun(RIndexRun& plan);
+    bool build(const RIndexRun& plan, const PcbStatus& aktion);
+    void finishrun(const RIndexRun& plan, bool ok);
     void cancel();
 
   private:
