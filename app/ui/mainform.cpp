@@ -14,6 +14,8 @@
 #include "app/ui/tray.h"
 #include "app/ui/welcome.h"
 #include "app/ui/window_placement_qt.h"
+#include "indexing/ui/indexwindows.h"
+#include "indexing/ui/statusframe_qt.h"
 #include "playback/ui/mpc_panel.h"
 #include "playlists/userplaylist_unit.h"
 #include "search/query/search_control.h"
@@ -48,6 +50,7 @@ TMainform::~TMainform() {
     remote_.reset();
     commands_.reset();
     playlist_.reset();
+    indexWindows_.reset();
     info_.reset();
     searchControl_.reset();
     playback_.reset();
@@ -71,8 +74,7 @@ void TMainform::attachWindows(TProgramWindows* windows) {
         windows_->adopt(kZinfviewerName, std::make_unique<Tzinfviewer>(*results_, placement));
     }
     if (auto* welcome = windows_->as<Teinfuehrung>("Teinfuehrung")) {
-        connect(welcome, &Teinfuehrung::indexCreationWanted, this,
-                [this] { showWindow("Tindexerstellen", true); });
+        connect(welcome, &Teinfuehrung::indexCreationWanted, this, [this] { openIndexCreation(); });
     }
 }
 
@@ -129,7 +131,7 @@ bool TMainform::isVisible(HostWindow window) {
         case HostWindow::Playlist:
             return windows_ && windows_->isVisible("Tuserplayliste");
         case HostWindow::IndexProgress:
-            return windows_ && windows_->isVisible("Tstatusframe");
+            return indexWindows_ && indexWindows_->statusWindow().isVisible();
         case HostWindow::StatusDialog:
             return windows_ && windows_->isVisible("TStatusdlg");
         case HostWindow::TagEditor:

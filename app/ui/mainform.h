@@ -31,6 +31,7 @@ class TSuchsteuerung;
 class TWaitPanel;
 class TTray;
 class TUserPlaylist;
+class TIndexWindows;
 class Tzinfviewer;
 
 class TMainform : public QMainWindow, public StartupHost, public TMainCommandHost {
@@ -51,6 +52,7 @@ class TMainform : public QMainWindow, public StartupHost, public TMainCommandHos
     TMainCommands* commands() { return commands_.get(); }
     TSearchPanel* searchPanel() { return search_; }
     TResultGridView* resultView() { return grid_; }
+    TIndexWindows* indexWindows() { return indexWindows_.get(); }
     bool searching() const { return searching_; }
     // Runs a main window command as its menu item, tool button or key does.
     void run(TMainAction action);
@@ -112,6 +114,8 @@ class TMainform : public QMainWindow, public StartupHost, public TMainCommandHos
     // Parts made once the settings are loaded (mainform_playback.cpp).
     void openPlayback();
     void openResultGrid();
+    void openIndexWindows();
+    void openIndexCreation();
     void wirePlaybackWindows();
     // Start and close steps (mainform_host.cpp).
     void performStart(HostStep step);
@@ -172,6 +176,7 @@ class TMainform : public QMainWindow, public StartupHost, public TMainCommandHos
     std::unique_ptr<TResultInfoHost> info_;
     std::unique_ptr<TMainCommands> commands_;
     std::unique_ptr<TResultGridPort> gridTitles_;
+    std::unique_ptr<TIndexWindows> indexWindows_;
     std::unique_ptr<TUserPlaylist> playlist_;  // the default list, kept across starts
     std::unique_ptr<QWidget> tagEditor_;       // until the tag editor is built
     bool searching_ = false;

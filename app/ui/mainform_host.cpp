@@ -120,7 +120,7 @@ void TMainform::performStart(HostStep step) {
             showWindow("Teinfuehrung", true);
             break;
         case HostStep::OpenIndexCreation:
-            showWindow("Tindexerstellen", true);
+            openIndexCreation();
             break;
         case HostStep::Terminate:
             break;  // FormCreate's false result ends the program

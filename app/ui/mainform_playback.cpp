@@ -14,6 +14,7 @@
 #include "app/ui/program_windows.h"
 #include "app/ui/remote_host.h"
 #include "app/ui/window_placement_qt.h"
+#include "indexing/ui/indexwindows.h"
 #include "playlists/userplaylist_unit.h"
 #include "search/query/search_control.h"
 #include "search/resultgrid/resultgrid_unit.h"
@@ -37,6 +38,7 @@ void TMainform::openPlayback() {
     playback_->open();
     wirePlaybackWindows();
     openResultGrid();
+    openIndexWindows();
     playlist_ = std::make_unique<TUserPlaylist>(startup_.state().dataPath);
     remote_ = std::make_unique<TRemoteHost>(
         *this, *playback_, RRemotePaths{startup_.state().startPath, startup_.state().dataPath});
@@ -66,7 +68,7 @@ void TMainform::openResultGrid() {
     };
     searchControl_->indexerstellen = [this] {
         QMetaObject::invokeMethod(
-            this, [this] { showWindow("Tindexerstellen", true); }, Qt::QueuedConnection);
+            this, [this] { openIndexCreation(); }, Qt::QueuedConnection);
     };
 
     info_ = std::make_unique<TResultInfoHost>(
@@ -89,6 +91,36 @@ void TMainform::openResultGrid() {
     playback_->setResultGrid(gridTitles_.get());
     wireResultGrid();
     wireSearch();
+}
+
+// The index creation windows build on a table of their own: the loaded index is closed while
+// they write and the selector follows what they made or deleted.
+void TMainform::openIndexWindows() {
+    indexWindows_ = std::make_unique<TIndexWindows>(startup_.state().dataPath,
+                                                    startup_.state().startPath, this);
+    indexWindows_->beforeBuild = [this] {
+        stopInfoThread();
+        searchControl_->schliessen();
+        search_->setHitCount({});
+    };
+    indexWindows_->afterBuild = [this](const std::string& name, bool ok) {
+        if (ok)
+            index_->select(name);
+        fillIndexSelector();
+        if (ok)
+            search_->setIndexEntries(index_->verwaltung().selection().items, name);
+        loadAndSearch(false);
+    };
+    connect(indexWindows_.get(), &TIndexWindows::indexDeleted, this, [this] {
+        stopInfoThread();
+        searchControl_->schliessen();
+        fillIndexSelector();
+    });
+}
+
+void TMainform::openIndexCreation() {
+    if (indexWindows_)
+        indexWindows_->openCreation();
 }
 
 // What the console needs of the main window: its lock state and its status line.

@@ -9,6 +9,8 @@
 #include <map>
 
 #include "app/ui/program_windows.h"
+#include "indexing/ui/indexerstellen_qt.h"
+#include "indexing/ui/indexwindows.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/version.h"
 #include "settings/inifile.h"
@@ -52,7 +54,9 @@ TEST_F(MainformFixture, StartsShowsCaptionRunsStartTimerAndSavesOnClose) {
                         "Es ist zur Zeit kein Index geladen.\n\rMöchten Sie jetzt Ihre "
                         "Datenträger nach Mediendateien durchsuchen lassen?"),
               texts.end());
-    EXPECT_TRUE(windows.isVisible("Tindexerstellen"));  // scripted answer: Ja
+    ASSERT_NE(form.indexWindows(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.indexWindows()->creationWindow().isVisible(); },
+                                5000));  // Ja
 
     windows.hide("TAlbenExplorer");
     form.resize(700, 450);
