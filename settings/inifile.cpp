@@ -44,6 +44,21 @@ std::string cleanSectionName(std::string_view name) {
     return trim(out);
 }
 
+// Byte order marks at the start are dropped, repeated ones and those behind the blanks that
+// open the first line too: written back, a key behind such a mark would begin the file, where
+// the mark reads as the file's own.
+std::string withoutLeadingMarks(std::string text) {
+    const std::string_view mark = byteOrderMark(TextEncoding::utf8);
+    for (;;) {
+        const std::string_view firstLine =
+            std::string_view(text).substr(0, text.find_first_of("\r\n"));
+        const size_t at = firstLine.size() - trimLeft(firstLine).size();
+        if (text.compare(at, mark.size(), mark) != 0)
+            return text;
+        text.erase(at, mark.size());
+    }
+}
+
 }  // namespace
 
 std::optional<int32_t> parseInteger(std::string_view text) {
@@ -62,11 +77,8 @@ std::optional<int32_t> parseInteger(std::string_view text) {
 
 IniFile IniFile::parse(std::string_view bytes) {
     IniFile ini;
-    const std::string text = decodeTextBytes(bytes);
+    const std::string text = withoutLeadingMarks(decodeTextBytes(bytes));
     std::string_view rest = text;
-    const std::string_view mark = byteOrderMark(TextEncoding::utf8);
-    while (rest.starts_with(mark))
-        rest.remove_prefix(mark.size());  // repeated marks
     while (!rest.empty()) {
         size_t end = rest.find_first_of("\r\n");
         ini.addLine(rest.substr(0, end));

@@ -3,6 +3,7 @@
 // was asked to store, less what the written encodings cannot hold.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/id3v2/scratch_file.h"
@@ -11,14 +12,28 @@
 #include "media/id3v2/id3v2_private.h"
 #include "media/id3v2/tag_advanced_id3_unit.h"
 #include "media/textencoding_unit.h"
+#include "platform/textdecode.h"
 #include "platform/textrules.h"
 
 namespace {
 
-// A text as a single-byte frame in the ANSI code page gives it back.
+std::string_view view(const pk::TBytes& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// A text written without Unicode gives back what the ANSI code page holds of it, unless those
+// bytes begin like a byte-order mark: then it was written as UTF-16 and comes back whole.
 std::string throughAnsi(const std::string& text) {
-    const pk::TBytes bytes = pk::encodetext(text, pk::kCpAnsi, false);
-    return pk::trim(pk::decodetext(bytes, pk::kCpAnsi));
+    const pk::TBytes bytes = pk::encodetext(pk::trim(text), pk::kCpAnsi, false);
+    return pk::leadingMark(view(bytes)) ? pk::trim(text)
+                                        : pk::trim(pk::decodetext(bytes, pk::kCpAnsi));
+}
+
+// A URL frame has no encoding byte: its single bytes read back by their byte-order mark, if
+// they begin like one.
+std::string throughUrlFrame(const std::string& url) {
+    const pk::TBytes bytes = pk::encodetext(pk::trim(url), pk::kCpAnsi, false);
+    return pk::trim(pk::decodetext(bytes, pk::kCpDetect));
 }
 
 // Rating and groups as the private frame written for them gives them back (its text is kept
@@ -73,7 +88,7 @@ pkfuzz::RTagModel expectedAfterWrite(pkfuzz::RTagModel model, bool unicode) {
           &t.composer, &t.copyright, &t.encoder, &t.bpm}) {
         *field = unicode ? pk::trim(*field) : throughAnsi(*field);
     }
-    t.url = throughAnsi(t.url);  // URLs are always single-byte
+    t.url = throughUrlFrame(t.url);
     t.genre = pk::id3v2::simplifyGenre(t.genre);
     throughPrivateFrame(t);
     throughPictureFrames(model);

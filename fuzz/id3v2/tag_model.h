@@ -45,10 +45,10 @@ inline RTagModel tagModel(const pk::TAdvancedDatahandler& handler) {
     return model;
 }
 
-// The loaders refuse files of less than 512 bytes; a rewrite with a smaller tag can make one.
+// The loaders refuse files of 512 bytes or less; a rewrite with a smaller tag can make one.
 inline bool tooSmallToLoad(const std::string& file) {
     std::error_code ec;
-    return std::filesystem::file_size(file, ec) < 512 && !ec;
+    return std::filesystem::file_size(file, ec) <= 512 && !ec;
 }
 
 inline void check(bool condition) {

@@ -12,6 +12,7 @@
 #include "media/id3v2/id3v2_tagwriter.h"
 #include "media/id3v2/tag_advanced_id3_unit.h"
 #include "media/id3v2/tagwrite_helpers.h"
+#include "platform/textdecode.h"
 
 namespace pk {
 
@@ -35,13 +36,20 @@ class FrameBuilder {
     bool add(std::string_view id, std::string_view content, const uint8_t flags[2] = kNoFlags) {
         return writer_.addFrame(id, flags, content, error_);
     }
-    TBytes encoded(const std::string& text) const {
-        return unicode_ ? encodetext(text, kCpUtf16LE, true) : encodetext(text, kCpAnsi, false);
+    // The encoding byte and the text's bytes. Single-byte text that begins like a byte-order
+    // mark would read back as UTF-16 or UTF-8, so such a text is written as UTF-16 instead.
+    std::string encoded(const std::string& text) const {
+        if (!unicode_) {
+            const TBytes ansi = encodetext(text, kCpAnsi, false);
+            if (!leadingMark(view(ansi))) {
+                return '\x00' + std::string(view(ansi));
+            }
+        }
+        return '\x01' + std::string(view(encodetext(text, kCpUtf16LE, true)));
     }
-    std::string encodingByte() const { return std::string(1, unicode_ ? '\x01' : '\x00'); }
 
     bool text(std::string_view id, const std::string& value) {
-        return value.empty() || add(id, encodingByte() + std::string(view(encoded(value))));
+        return value.empty() || add(id, encoded(value));
     }
     // URLs are Latin-1 by definition, whatever the texts' encoding.
     bool url(const std::string& value) {
@@ -52,10 +60,10 @@ class FrameBuilder {
             return true;
         }
         // An empty description: one zero byte, or for UTF-16 a byte-order mark and two.
+        const std::string text = encoded(value);
         const std::string description =
-            unicode_ ? std::string("\xFF\xFE\0\0", 4) : std::string(1, '\0');
-        return add("COMM", encodingByte() + commlanguage().substr(0, 3) + description +
-                               std::string(view(encoded(value))));
+            text[0] == '\x01' ? std::string("\xFF\xFE\0\0", 4) : std::string(1, '\0');
+        return add("COMM", text[0] + commlanguage().substr(0, 3) + description + text.substr(1));
     }
 
   private:

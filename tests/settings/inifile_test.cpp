@@ -50,6 +50,24 @@ TEST(IniFile, DecodesByteOrderMarksAndFallsBackToWindows1252) {
     }
 }
 
+// A mark that begins the written text would read back as the file's own and be dropped.
+TEST(IniFile, MarksAtTheStartAreDroppedAlsoRepeatedOrBehindBlanks) {
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF\xEF\xBB\xBFk=v\n", "k=v\n"},
+        {"\xEF\xBB\xBF\t\t\xEF\xBB\xBFk=v\n[A]\n", "k=v\n[A]\n"},
+        {"  \xEF\xBB\xBF \xEF\xBB\xBF; Notiz\n\xEF\xBB\xBFk=v\n", "   ; Notiz\n\xEF\xBB\xBFk=v\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = IniFile::parse(c.bytes).text();
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(IniFile::parse(text).text(), text);
+    }
+}
+
 TEST(IniFile, IntegersAndBooleans) {
     struct Case {
         const char* value;

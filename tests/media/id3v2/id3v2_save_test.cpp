@@ -121,6 +121,28 @@ TEST_F(Id3Save, MutagenReadsWhatWeWriteInAnsiAndUtf16) {
     }
 }
 
+// Without Unicode, a text whose single bytes would begin like a byte-order mark (FF FE, FE FF,
+// EF BB BF) is written as UTF-16; read as single bytes it would come back as other text.
+TEST_F(Id3Save, AnsiTextsThatBeginLikeAByteOrderMarkAreWrittenAsUtf16) {
+    const std::string file = dir.copy("id3v2/no_tag.mp3");
+    data.Tags.Title = "ÿþDie Ärzte";
+    data.Tags.Artist = "þÿKünstler";
+    data.Tags.comment = "ï»¿Kommentar";
+    data.Tags.Album = "Album";
+    ASSERT_TRUE(save(file)) << data.error;
+    const std::string bytes = test::readFile(file);
+    EXPECT_EQ(bytes.at(bytes.find("TIT2") + 10), '\x01');
+    EXPECT_EQ(bytes.at(bytes.find("TPE1") + 10), '\x01');
+    EXPECT_EQ(bytes.at(bytes.find("COMM") + 10), '\x01');
+    EXPECT_EQ(bytes.at(bytes.find("TALB") + 10), '\x00');
+    EXPECT_EQ(test::mutagen(kDumpId3, file),
+              "version\t3\nTIT2\tÿþDie Ärzte\nTPE1\tþÿKünstler\nTALB\tAlbum\n"
+              "COMM\tdeu||ï»¿Kommentar\n");
+    const RAdvancedTags written = data.Tags;
+    ASSERT_TRUE(load(file));
+    EXPECT_EQ(data.Tags, written);
+}
+
 TEST_F(Id3Save, UnknownFramesSurviveByteForByteAfterThePictures) {
     const std::string file = dir.copy("id3v2/crafted_v23_raw.mp3");
     ASSERT_TRUE(load(file));

@@ -72,7 +72,7 @@ TEST(VorbisComments, ComposesVendorCountAndEntries) {
 
 TEST(FlacBlocks, WalkEndsAtLastBlockFrameHeaderOrInvalidType) {
     const std::string head = "fLaC\x00\0\0\x02xy\x04\0\0\x01z"s;
-    const flac::BlockList last = flac::walkBlocks(head + "\x81\0\0\0"s + "\xFF\xF8audio"s);
+    const flac::BlockList last = flac::walkBlocks(head + "\x81\0\0\0"s + "\xFF\xF8"s + "audio");
     EXPECT_TRUE(last.complete);
     ASSERT_EQ(last.blocks.size(), 3u);
     EXPECT_EQ(last.blocks[1].type, 4);
