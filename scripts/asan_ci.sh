@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The test suite under AddressSanitizer and UndefinedBehaviorSanitizer (the asan preset: Debug,
-# every report aborts the test that made it). Arguments go to the configure step (e.g.
-# -DCMAKE_CXX_COMPILER_LAUNCHER=ccache).
+# The logic tests under AddressSanitizer and UndefinedBehaviorSanitizer (the asan preset: clang,
+# Debug, every report aborts the test that made it). The widgets are left to the normal build:
+# with them the sanitizer build would double the time CI takes. Arguments go to the configure
+# step (e.g. -DCMAKE_CXX_COMPILER_LAUNCHER=ccache).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --preset asan "$@"
+cmake --preset asan -DPK_BUILD_GUI=OFF "$@"
 cmake --build --preset asan
-QT_QPA_PLATFORM=offscreen ctest --preset asan -j2
+ctest --preset asan -j2
