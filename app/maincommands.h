@@ -130,6 +130,8 @@ class TMainCommands {
     void fastCopy();
     void copyToClipboard();
     void openFolder();
+    // The folder of a file in the file manager (the download folder for a web address).
+    void openFolderOf(const std::string& path);
     void openWith();
     void coverFromFolder();
     void infoBox();

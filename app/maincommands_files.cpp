@@ -153,7 +153,10 @@ void TMainCommands::openFolder() {
     if (!currentRowOrMessage(row)) {
         return;
     }
-    const std::string path = trim(grid_.lesedaten(ld_pfad, row));
+    openFolderOf(trim(grid_.lesedaten(ld_pfad, row)));
+}
+
+void TMainCommands::openFolderOf(const std::string& path) {
     if (path.empty()) {
         return;
     }

@@ -72,6 +72,7 @@ void TMainform::attachWindows(TProgramWindows* windows) {
                 saveQtPlacement(w, ini, kZinfviewerName, konfig().dpiscaling, nullptr);
             }};
         windows_->adopt(kZinfviewerName, std::make_unique<Tzinfviewer>(*results_, placement));
+        openAlbumExplorer();
     }
     if (auto* welcome = windows_->as<Teinfuehrung>("Teinfuehrung")) {
         connect(welcome, &Teinfuehrung::indexCreationWanted, this, [this] { openIndexCreation(); });

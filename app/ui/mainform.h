@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "app/main_actions.h"
 #include "app/maincommands.h"
 #include "app/startup.h"
+#include "search/albums/album_explorer.h"
 
 class QPushButton;
 class QToolBar;
@@ -33,8 +35,12 @@ class TTray;
 class TUserPlaylist;
 class TIndexWindows;
 class Tzinfviewer;
+class TAlbenExplorer;
 
-class TMainform : public QMainWindow, public StartupHost, public TMainCommandHost {
+class TMainform : public QMainWindow,
+                  public StartupHost,
+                  public TMainCommandHost,
+                  public TAlbumExplorerHost {
     Q_OBJECT
   public:
     explicit TMainform(StartupServices& services = systemStartupServices());
@@ -96,6 +102,12 @@ class TMainform : public QMainWindow, public StartupHost, public TMainCommandHos
     void consoleMonitorOff() override;
     void consoleContinuousPlay() override;
 
+    // TAlbumExplorerHost (showPicture above serves both)
+    void searchForAlbum(const std::string& quotedName) override;
+    void appendShownToPlaylist() override;
+    void openFolderOf(const std::string& file) override;
+    void browseAlbums(int32_t first, int32_t last) override;
+
   Q_SIGNALS:
     // The close sequence has run; the application ends.
     void closed();
@@ -136,6 +148,9 @@ class TMainform : public QMainWindow, public StartupHost, public TMainCommandHos
     void loadAndSearch(bool fromTrigger);
     void setSearchBusy(bool busy);
     void focusResultGrid();
+    // Album explorer (mainform_albums.cpp).
+    void openAlbumExplorer();
+    void runAlbumSearch(const std::string& term);
     // Commands, keys and menus (mainform_commands.cpp).
     void wireResultGrid();
     void wireShortcuts();
@@ -179,6 +194,9 @@ class TMainform : public QMainWindow, public StartupHost, public TMainCommandHos
     std::unique_ptr<TIndexWindows> indexWindows_;
     std::unique_ptr<TUserPlaylist> playlist_;  // the default list, kept across starts
     std::unique_ptr<QWidget> tagEditor_;       // until the tag editor is built
+    std::unique_ptr<TAlbumExplorer> albums_;
+    TAlbenExplorer* albumWindow_ = nullptr;  // owned by the program's windows
+    std::function<void()> afterSearch_;      // runs once the next search has shown its hits
     bool searching_ = false;
     bool trayWindowsOpen_[2] = {false, false};  // album explorer, playlist when sent to tray
 };

@@ -16,6 +16,7 @@
 #include "media/filetype_unit.h"
 #include "playback/ui/mpc_panel.h"
 #include "playlists/userplaylist_unit.h"
+#include "search/ui/albenexplorer.h"
 #include "search/ui/resultgrid_model.h"
 #include "search/ui/resultgrid_view.h"
 #include "search/ui/search_panel.h"
@@ -186,7 +187,9 @@ void TMainform::performClose(HostStep step) {
 void TMainform::showWindow(std::string_view className, bool show) {
     if (!windows_)
         return;
-    if (show) {
+    if (show && albumWindow_ && className == "TAlbenExplorer") {
+        albumWindow_->showExplorer(true);
+    } else if (show) {
         windows_->show(className);
     } else {
         windows_->hide(className);

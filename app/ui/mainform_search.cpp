@@ -121,6 +121,8 @@ void TMainform::loadAndSearch(bool fromTrigger) {
             if (fromTrigger)
                 startInfoThread();
             focusResultGrid();
+            if (auto then = std::exchange(afterSearch_, {}))
+                then();
         });
 }
 

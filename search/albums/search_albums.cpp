@@ -62,12 +62,15 @@ std::string albumname(TDbDynGrid& index, int64_t r, char32_t modus, const std::s
 
 }  // namespace
 
-std::vector<RAlbumtreffer> albensuche(TDbDynGrid& index, const std::string& eingabe,
-                                      char32_t modus) {
+std::vector<RAlbumtreffer> albensuche(TDbDynGrid& index, const std::string& eingabe, char32_t modus,
+                                      const std::function<void()>& takt) {
     trace(std::string(suchmsg::kTraceAlbensuche) + eingabe + "\"");
     const std::string u = upperSystem(eingabe);
     std::vector<RArbeitszeile> arbeit;
+    constexpr int64_t kTaktZeilen = 4096;
     for (int64_t r = 0; r < index.rowcount(); ++r) {
+        if (takt && r % kTaktZeilen == 0)
+            takt();
         std::string name = albumname(index, r, modus, u);
         if (!name.empty()) {
             arbeit.emplace_back(std::move(name), r);

@@ -2,6 +2,7 @@
 // Album search: the albums of the loaded media index whose name (or whose files' titles and
 // artists) contain a term, each once with the number of its files.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ struct RAlbumtreffer {
 };
 
 // Walks the index by mode ("t" tag, "v" folder, "l" both, "a" titles and artists), sorts by
-// name (code units) and collapses equal names.
-std::vector<RAlbumtreffer> albensuche(TDbDynGrid& index, const std::string& eingabe,
-                                      char32_t modus);
+// name (code units) and collapses equal names. `takt` is called now and then during the walk
+// (the wait animation).
+std::vector<RAlbumtreffer> albensuche(TDbDynGrid& index, const std::string& eingabe, char32_t modus,
+                                      const std::function<void()>& takt = {});
 
 }  // namespace pk

@@ -30,5 +30,12 @@ inline constexpr std::string_view kTraceAlbenSortieren = "Einträge in Albenexpl
 inline constexpr std::string_view kAlbenPrefix = "=> ";
 inline constexpr std::string_view kAlben = " Alben ";
 inline constexpr std::string_view kKeineAlben = "=> 0 Alben";
+inline constexpr std::string_view kKeinCoverImOrdner = "Im Ordner %s liegt kein Cover!";
+inline constexpr std::string_view kStoebernAlleLaden =
+    "Sie haben noch keine Alben zum Durchblättern in der Liste, wollen Sie alle laden?";
+inline constexpr std::string_view kKeineAlbenZumStoebern =
+    "Keine Alben in der Liste, bitte führen Sie die Suche manuell aus!";
+inline constexpr std::string_view kTraceStoebern = "ALB Flow gestartet";
+inline constexpr std::string_view kTraceExplorerClose = "Formclose Albenexplorer";
 
 }  // namespace pk::suchmsg

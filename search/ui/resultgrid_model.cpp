@@ -105,15 +105,19 @@ void TResultGridModel::applySettings(const RKonfig& cfg) {
     repaintAll();
 }
 
-void TResultGridModel::setListFont(const QFont& base) {
+QFont listfont(const QFont& base, bool fett, bool gross) {
     QFont font = base;
-    font.setBold(fett_);
-    if (gross_ && font.pointSizeF() > 0) {
+    font.setBold(fett);
+    if (gross && font.pointSizeF() > 0) {
         font.setPointSizeF(font.pointSizeF() + 1);
-    } else if (gross_ && font.pixelSize() > 0) {
+    } else if (gross && font.pixelSize() > 0) {
         font.setPixelSize(font.pixelSize() + 1);
     }
-    font_ = font;
+    return font;
+}
+
+void TResultGridModel::setListFont(const QFont& base) {
+    font_ = listfont(base, fett_, gross_);
     repaintAll();
 }
 

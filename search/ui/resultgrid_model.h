@@ -18,6 +18,9 @@ struct RKonfig;
 
 // Row height of the result grid for its font: the height of "X" times 1.2, truncated.
 int resultrowheight(const QFont& font);
+// The lists' font: the window's font, bold (`listefettdrucken`) and one point larger
+// (`listegrossdrucken`) as configured.
+QFont listfont(const QFont& base, bool fett, bool gross);
 
 class TResultGridModel : public QAbstractTableModel, public TdynGridDisplay {
     Q_OBJECT

@@ -3,6 +3,7 @@
 // context menu.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -19,7 +20,9 @@
 #include "app/ui/program_windows.h"
 #include "platform/scripted_dialogs.h"
 #include "playlists/userplaylist_unit.h"
+#include "search/ui/albenexplorer.h"
 #include "search/ui/resultgrid_view.h"
+#include "settings/konfig.h"
 #include "tests/platform_os/temp_folder.h"
 #include "tests/search/search_test_util.h"
 #include "tests/support/accessible.h"
@@ -226,6 +229,55 @@ TEST_F(MainformSearch, ARowCommandWithoutHitsAsksForASearchFirst) {
     ASSERT_FALSE(dialogs.texts().empty());
     EXPECT_EQ(dialogs.texts().back(),
               "Sie müssen zuerst über die Suchfunktion Mediendateien suchen!");
+}
+
+// The album explorer beside the main window: a mode button and "*" list the one folder album,
+// Enter in its list shows the album's files in the main grid, its commands reach the album.
+TEST_F(MainformSearch, AlbumExplorerListsAlbumsAndChoosingOneSearchesForIt) {
+    auto* explorer = windows->as<pk::TAlbenExplorer>("TAlbenExplorer");
+    ASSERT_NE(explorer, nullptr);
+    form->show();
+    if (!explorer->isVisible())  // shown at start as the last run left it
+        EXPECT_TRUE(pktest::pressButton(form.get(), QStringLiteral("Alben")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return explorer->isVisible(); }, 2000));
+    EXPECT_EQ(explorer->x(), form->frameGeometry().right() + 1);
+    EXPECT_EQ(explorer->y(), form->frameGeometry().top());
+
+    QAccessibleInterface* folderMode =
+        findAccessible(explorer, QAccessible::RadioButton, QStringLiteral("Verzeichnis"));
+    ASSERT_NE(folderMode, nullptr);
+    folderMode->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(pk::konfig().Suchalbum, U'v');
+    auto* input = qobject_cast<QComboBox*>(
+        findAccessible(explorer, QAccessible::ComboBox, QStringLiteral("Album"))->object());
+    QTest::keyClicks(input->lineEdit(), QStringLiteral("*"));
+    QTest::keyClick(input->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->searching(); }, 10000));
+    QAccessibleInterface* list =
+        findAccessible(explorer, QAccessible::Table, QStringLiteral("Alben"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), "musik");
+    EXPECT_EQ(list->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), "4");
+    EXPECT_EQ(
+        qobject_cast<QLabel*>(
+            findAccessible(explorer, QAccessible::StaticText, QStringLiteral("Treffer"))->object())
+            ->text(),
+        "=> 1 Alben ");
+
+    auto* albums = qobject_cast<QWidget*>(list->object());
+    albums->setFocus();
+    QTest::keyClick(albums, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->searching() && hits() == "4 Dat."; }, 10000));
+    EXPECT_EQ(pk::konfig().Suchquelle, U'a');
+
+    for (QAction* action : albums->actions()) {
+        if (action->text() == "Cover anzeigen")
+            action->trigger();
+    }
+    ASSERT_FALSE(dialogs.texts().empty());
+    EXPECT_EQ(dialogs.texts().back(), "Im Ordner " + dir.sub("musik") + " liegt kein Cover!");
+    EXPECT_TRUE(pktest::pressButton(explorer, QStringLiteral("Stöbern")));
+    EXPECT_TRUE(windows->isVisible("Talbflow"));
 }
 
 }  // namespace
