@@ -73,6 +73,12 @@ class TMainCommandHost {
     // The player console: monitor off (pre-listen) and continuous playback ("Absp.").
     virtual void consoleMonitorOff() = 0;
     virtual void consoleContinuousPlay() = 0;
+    // Long work on the grid (a sort): `work` may run on another thread while the grid rests,
+    // `done` runs afterwards on this one. At once here by default.
+    virtual void runGridWork(std::function<void()> work, std::function<void()> done) {
+        work();
+        done();
+    }
 };
 
 // Runs a program and waits for its end (bounded); true when it exited with 0.

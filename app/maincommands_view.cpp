@@ -45,6 +45,9 @@ bool TMainCommands::sort(int kind) {
     env.warteStart = [this] { showWait(); };
     env.warteEnde = [this] { hideWait(); };
     env.random = env_.random;
+    env.run = [this](std::function<void()> work, std::function<void()> done) {
+        host_.runGridWork(std::move(work), std::move(done));
+    };
     return sortcommand(grid_, kind, konfig().sortaufsteigend, env);
 }
 

@@ -101,6 +101,7 @@ class TMainform : public QMainWindow,
     TStatusdlg& statusDialog() override;
     void consoleMonitorOff() override;
     void consoleContinuousPlay() override;
+    void runGridWork(std::function<void()> work, std::function<void()> done) override;
 
     // TAlbumExplorerHost (showPicture above serves both)
     void searchForAlbum(const std::string& quotedName) override;

@@ -15,11 +15,13 @@
 #include "app/ui/waitpanel.h"
 #include "app/ui/zwischenablagewahl.h"
 #include "platform/actiontrace.h"
+#include "platform/ui/background_task.h"
 #include "platform/ui/clipboard_files.h"
 #include "platform/ui/statusdlg_qt.h"
 #include "playback/ui/mpc_panel.h"
 #include "search/query/search_control.h"
 #include "search/resultgrid/resultgrid_sort.h"
+#include "search/ui/resultgrid_model.h"
 #include "search/ui/resultgrid_view.h"
 #include "search/ui/search_panel.h"
 #include "search/ui/sort_menu.h"
@@ -243,9 +245,7 @@ void TMainform::openSortMenu() {
 void TMainform::sortBy(int kind) {
     if (!commands_ || searching_)
         return;
-    showWaitPanel();
     commands_->sort(kind);
-    hideWaitPanel();
 }
 
 void TMainform::columnWidthButtonReleased(int x) {
@@ -256,6 +256,21 @@ void TMainform::columnWidthButtonReleased(int x) {
 }
 
 // --- TMainCommandHost ---
+
+// A sort moves every row of the grid: it runs on a worker while the grid and the controls that
+// reach it rest, as during a search; the window keeps painting.
+void TMainform::runGridWork(std::function<void()> work, std::function<void()> done) {
+    searching_ = true;
+    setSearchBusy(true);
+    gridModel_->suspend();
+    runInBackground(this, std::move(work), [this, done = std::move(done)] {
+        gridModel_->resume();
+        setSearchBusy(false);
+        searching_ = false;
+        done();
+        focusResultGrid();
+    });
+}
 
 int32_t TMainform::currentRow() {
     return grid_ ? grid_->currentRow() : -1;

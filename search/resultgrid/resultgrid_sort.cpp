@@ -217,9 +217,19 @@ bool sortcommand(TResultGrid& grid, int art, bool aufsteigend, const RSortComman
     if (env.warteStart) {
         env.warteStart();
     }
-    sortresultgrid(grid, art, aufsteigend, env.random ? env.random : clockRandom());
-    if (env.warteEnde) {
-        env.warteEnde();
+    auto work = [&grid, art, aufsteigend, random = env.random ? env.random : clockRandom()] {
+        sortresultgrid(grid, art, aufsteigend, random);
+    };
+    auto done = [ende = env.warteEnde] {
+        if (ende) {
+            ende();
+        }
+    };
+    if (env.run) {
+        env.run(work, done);
+    } else {
+        work();
+        done();
     }
     return true;
 }

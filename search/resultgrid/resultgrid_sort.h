@@ -66,10 +66,12 @@ struct RSortCommandEnv {
     std::function<void()> warteStart;
     std::function<void()> warteEnde;
     PcbRandom random;  // empty: clockRandom()
+    // Runs the sort (`work`) and then `done`; empty: both at once on this thread.
+    std::function<void(std::function<void()> work, std::function<void()> done)> run;
 };
 
 // The command "Sortieren" / "zufällig mischen" with its checks, trace and wait panel. False
-// when a check refused it.
+// when a check refused it; true when the sort ran or was handed to `env.run`.
 bool sortcommand(TResultGrid& grid, int art, bool aufsteigend, const RSortCommandEnv& env);
 
 }  // namespace pk

@@ -176,6 +176,21 @@ TEST_F(ResultGridSort, CommandChecksTracesAndClearsTheHighlight) {
         pk::traceDump().find("Einträge in Suchergebnis sortieren\n\r2 Dat. -> Sortiere nach:1"),
         std::string::npos);
     pk::traceEnd(true);
+
+    // Handed to a runner (the window's worker): nothing moves until it runs the work, and the
+    // wait ends after it.
+    std::function<void()> work, done;
+    env.run = [&](std::function<void()> w, std::function<void()> d) {
+        work = std::move(w);
+        done = std::move(d);
+    };
+    EXPECT_TRUE(pk::sortcommand(result, pk::rs_name, false, env));
+    EXPECT_EQ(names(), (Names{"a", "b"}));
+    EXPECT_EQ(waits, 3);
+    work();
+    EXPECT_EQ(names(), (Names{"b", "a"}));
+    done();
+    EXPECT_EQ(waits, 4);
 }
 
 }  // namespace

@@ -177,8 +177,14 @@ TEST_F(MainformSearch, SortMenuOrdersByNameDescendingAndPlayingTimeIsSummed) {
     auto* view = qobject_cast<QAbstractItemView*>(list->object());
     view->setCurrentIndex(view->model()->index(0, 0));
     QTest::keyClick(view, Qt::Key_Return);
-    EXPECT_EQ(cell(0, 0), "  The Beatles - Yesterday");
-    EXPECT_EQ(cell(3, 0), "  Abba - Waterloo");
+    // The sort runs on a worker; the grid rests meanwhile. (Read from the model: the offscreen
+    // platform has no accessibility bridge to tell the cached cells about the model's reset.)
+    auto text = [&](int row) {
+        return form->resultView()->model()->index(row, 0).data().toString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !form->searching() && text(0) == "  The Beatles - Yesterday"; }, 10000));
+    EXPECT_EQ(text(3), "  Abba - Waterloo");
 
     form->resultView()->setCurrentIndex(form->resultView()->model()->index(0, 0));
     form->run(pk::TMainAction::playingTime);
