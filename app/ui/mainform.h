@@ -31,6 +31,7 @@ class TSuchsteuerung;
 class TWaitPanel;
 class TTray;
 class TUserPlaylist;
+class TPlaylistHost;
 class TIndexWindows;
 class Tzinfviewer;
 
@@ -127,6 +128,10 @@ class TMainform : public QMainWindow, public StartupHost, public TMainCommandHos
     void fillIndexSelector();
     void showTagEditor(const std::string& file);
     std::string iniPath() const;
+    // The user playlist (mainform_playlist.cpp).
+    void openPlaylist();
+    void attachPlaylistWindows();
+    TDbDynGrid* playlistIndex();
     // Search (mainform_search.cpp).
     void wireSearch();
     void prepareSearchInput();
@@ -178,7 +183,8 @@ class TMainform : public QMainWindow, public StartupHost, public TMainCommandHos
     std::unique_ptr<TResultGridPort> gridTitles_;
     std::unique_ptr<TIndexWindows> indexWindows_;
     std::unique_ptr<TUserPlaylist> playlist_;  // the default list, kept across starts
-    std::unique_ptr<QWidget> tagEditor_;       // until the tag editor is built
+    std::unique_ptr<TPlaylistHost> playlistHost_;
+    std::unique_ptr<QWidget> tagEditor_;  // until the tag editor is built
     bool searching_ = false;
     bool trayWindowsOpen_[2] = {false, false};  // album explorer, playlist when sent to tray
 };

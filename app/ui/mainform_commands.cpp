@@ -297,17 +297,6 @@ void TMainform::tickWaitPanel() {
     waitPanel_->tick();
 }
 
-// The playlist window comes with its own subsystem; until then it takes no files.
-bool TMainform::playlistShown() {
-    return false;
-}
-
-bool TMainform::appendToPlaylist(const std::string&, const std::string&, const std::string&,
-                                 std::string& error) {
-    error = "Die Playliste ist nicht geöffnet.";
-    return false;
-}
-
 void TMainform::stopInfoThread() {
     if (info_)
         info_->stop();

@@ -52,16 +52,16 @@ TuserplaylistenexportQt::TuserplaylistenexportQt(const TUserPlaylist& list, PcbD
     format->setObjectName(QStringLiteral("rg_format"));
     format->setAccessibleName(format->title());
     auto* formatLayout = new QVBoxLayout(format);
-    csv_ = named(new QRadioButton(
-                     QStringLiteral("CSV (UTF8) für Austausch mit anderen Programmen"), format),
-                 "rb_csv");
-    m3uAnsi_ = named(
-        new QRadioButton(QStringLiteral("M3U (ANSI) für alle gängigen Mediaplayer"), format),
-        "rb_m3uansi");
-    m3uUtf8_ = named(new QRadioButton(
-                         QStringLiteral("M3U (UTF8) für Squeezebox andere Linux  Mediaplayer"),
-                         format),
-                     "rb_m3uutf8");
+    csv_ = named(
+        new QRadioButton(QStringLiteral("CSV (UTF8) für Austausch mit anderen Programmen"), format),
+        "rb_csv");
+    m3uAnsi_ =
+        named(new QRadioButton(QStringLiteral("M3U (ANSI) für alle gängigen Mediaplayer"), format),
+              "rb_m3uansi");
+    m3uUtf8_ =
+        named(new QRadioButton(
+                  QStringLiteral("M3U (UTF8) für Squeezebox andere Linux  Mediaplayer"), format),
+              "rb_m3uutf8");
     for (QRadioButton* b : {csv_, m3uAnsi_, m3uUtf8_})
         formatLayout->addWidget(b);
     layout->addWidget(format);
@@ -70,19 +70,19 @@ TuserplaylistenexportQt::TuserplaylistenexportQt(const TUserPlaylist& list, PcbD
     options->setObjectName(QStringLiteral("gb_optionen"));
     options->setAccessibleName(QStringLiteral("Optionen"));
     auto* optionLayout = new QVBoxLayout(options);
-    cb_curtrack = named(
-        new QCheckBox(QStringLiteral("Playliste mit CURTRACK Eintrag beginnen"), options),
-        "cb_curtrack");
+    cb_curtrack =
+        named(new QCheckBox(QStringLiteral("Playliste mit CURTRACK Eintrag beginnen"), options),
+              "cb_curtrack");
     cb_Replace = named(new QCheckBox(QStringLiteral("Pfad ersetzen"), options), "cb_Replace");
     auto* form = new QFormLayout;
     von_ = edit("ed_von", "Von:", options);
     nach_ = edit("ed_nach", "Nach:", options);
     form->addRow(QStringLiteral("Von:"), von_);
     form->addRow(QStringLiteral("Nach:"), nach_);
-    cb_ConvertLinux = named(
-        new QCheckBox(QStringLiteral("Pfadangaben nach Linux konvertieren (\"\\\" -> \"/\")"),
-                      options),
-        "cb_ConvertLinux");
+    cb_ConvertLinux =
+        named(new QCheckBox(QStringLiteral("Pfadangaben nach Linux konvertieren (\"\\\" -> \"/\")"),
+                            options),
+              "cb_ConvertLinux");
     cb_exturl =
         named(new QCheckBox(QStringLiteral("EXTURL Einträge schreiben"), options), "cb_exturl");
     optionLayout->addWidget(cb_curtrack);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/dialogs.h"
+#include "platform/ui/accessible_combo.h"
 #include "playlists/playlist_messages.h"
 
 namespace pk {
@@ -51,6 +52,7 @@ constexpr RPresetButton kAnsiPresets[] = {
 TuserplaylistenimportQt::TuserplaylistenimportQt(TUserPlaylist& list, TPlaylistFileInfo* info,
                                                  QWidget* parent)
     : QDialog(parent), import_(list, info) {
+    installAccessibleComboNames();
     setObjectName(QStringLiteral("userplaylistenimport"));
     setWindowTitle(qs(plmsg::kImportCaption));
     setModal(true);
@@ -94,8 +96,8 @@ QWidget* TuserplaylistenimportQt::buildAnsiTab() {
     auto* form = new QFormLayout;
     c2_trenner = named(new QComboBox(page), "c2_trenner", QStringLiteral("Trennzeichen"));
     c2_trenner->setEditable(true);
-    c2_trenner->addItems({QStringLiteral("TAB"), QStringLiteral("|"), QStringLiteral(";"),
-                          QStringLiteral(",")});
+    c2_trenner->addItems(
+        {QStringLiteral("TAB"), QStringLiteral("|"), QStringLiteral(";"), QStringLiteral(",")});
     c2_tz = edit("c2_tz", "Textqualifizierer", page);
     c2_tz->setMaxLength(1);
     c2_spalte1 = named(new QSpinBox(page), "c2_spalte1", QStringLiteral("Spalte"));
@@ -132,7 +134,8 @@ QWidget* TuserplaylistenimportQt::buildUtf8Tab() {
     replaceTo_ = edit("ed_nach_utf8", "Nach:", page);
     form->addRow(QStringLiteral("Von:"), replaceFrom_);
     form->addRow(QStringLiteral("Nach:"), replaceTo_);
-    linux_ = new QCheckBox(QStringLiteral("Linux Pfadangaben konvertieren (\"/\" -> \"\\\")"), page);
+    linux_ =
+        new QCheckBox(QStringLiteral("Linux Pfadangaben konvertieren (\"/\" -> \"\\\")"), page);
     named(linux_, "cb_convertlinux", linux_->text());
     auto* preset = button("Squeezebox", "b_squeezebox", page);
     connect(preset, &QPushButton::clicked, this, [this] { squeezebox(); });

@@ -70,8 +70,7 @@ QVariant TUserPlaylistModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant TUserPlaylistModel::headerData(int section, Qt::Orientation orientation,
-                                        int role) const {
+QVariant TUserPlaylistModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == kUpColDisplay)

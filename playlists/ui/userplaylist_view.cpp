@@ -37,7 +37,7 @@ QStringList localFiles(const QMimeData* data) {
 TUserPlaylistView::TUserPlaylistView(TUserPlaylistModel& model, QWidget* parent)
     : QTableView(parent), model_(model) {
     setObjectName(QStringLiteral("Grid_Playliste"));
-    setAccessibleName(QStringLiteral("Playliste"));
+    setAccessibleName(QStringLiteral("Titelliste"));
     setModel(&model);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
@@ -45,6 +45,7 @@ TUserPlaylistView::TUserPlaylistView(TUserPlaylistModel& model, QWidget* parent)
     setTabKeyNavigation(false);
     setDragEnabled(false);
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     setDropIndicatorShown(false);
     setWordWrap(false);
     setShowGrid(false);
@@ -96,8 +97,8 @@ void TUserPlaylistView::cursorIntoView() {
 
 void TUserPlaylistView::keepCurrentRow() {
     if (!currentIndex().isValid() && model_.rowCount() > 0)
-        setCurrentIndex(model_.index(std::clamp(model_.currentRow(), 0, model_.rowCount() - 1),
-                                     kUpColDisplay));
+        setCurrentIndex(
+            model_.index(std::clamp(model_.currentRow(), 0, model_.rowCount() - 1), kUpColDisplay));
 }
 
 void TUserPlaylistView::followListCurrent(int row, int col) {

@@ -48,8 +48,8 @@ void TuserplaylisteQt::buildToolBar() {
     toolBar_->setAccessibleName(QStringLiteral("Werkzeugleiste"));
     toolBar_->setIconSize(QSize(16, 16));
     const std::array<QStyle::StandardPixmap, 7> icons{
-        QStyle::SP_MediaPlay,        QStyle::SP_FileDialogInfoView, QStyle::SP_MediaVolume,
-        QStyle::SP_DialogDiscardButton, QStyle::SP_TrashIcon,       QStyle::SP_DirOpenIcon,
+        QStyle::SP_MediaPlay,           QStyle::SP_FileDialogInfoView, QStyle::SP_MediaVolume,
+        QStyle::SP_DialogDiscardButton, QStyle::SP_TrashIcon,          QStyle::SP_DirOpenIcon,
         QStyle::SP_FileDialogListView};
     auto* hover = new TCursorIntoView(*view_, this);
     for (size_t i = 0; i < tools_.size(); ++i) {
@@ -123,8 +123,8 @@ void TuserplaylisteQt::buildMenus() {
     contextMenu_ = new QMenu(this);
     contextMenu_->setObjectName(QStringLiteral("PopupMenu1"));
     QMenu& m = *contextMenu_;
-    connect(addItem(m, "Datei abspielen (Doppelklick)", "mi_abspielen"), &QAction::triggered,
-            this, [this] { list_.playcurrent(); });
+    connect(addItem(m, "Datei abspielen (Doppelklick)", "mi_abspielen"), &QAction::triggered, this,
+            [this] { list_.playcurrent(); });
     connect(addItem(m, "Datei vorhören (='-' Taste)", "mi_vorhoeren"), &QAction::triggered, this,
             [this] { list_.vorhoeren(); });
     connect(addItem(m, "Datei Info / Tag-Editor", "mi_dateiinfo"), &QAction::triggered, this,
@@ -132,8 +132,8 @@ void TuserplaylisteQt::buildMenus() {
     m.addSeparator();
     connect(addItem(m, "Datei aus Liste entfernen", "mi_entfernen"), &QAction::triggered, this,
             [this] { removeCurrent(); });
-    connect(addItem(m, "Alle Dateien aus Liste entfernen", "mi_alleentfernen"),
-            &QAction::triggered, this, [this] { list_.removeall(); });
+    connect(addItem(m, "Alle Dateien aus Liste entfernen", "mi_alleentfernen"), &QAction::triggered,
+            this, [this] { list_.removeall(); });
     connect(addItem(m, "Playliste leeren", "mi_leeren"), &QAction::triggered, this,
             [this] { list_.leeren(); });
     m.addSeparator();
@@ -141,13 +141,13 @@ void TuserplaylisteQt::buildMenus() {
             &QAction::triggered, this, [this] { list_.upsuche(); });
     connect(addItem(m, "Dateien dieser Playliste an einen anderen Ort kopieren", "mi_kopieren"),
             &QAction::triggered, this, [this] { list_.copyall(); });
-    connect(addItem(m, "Dateien dieser Playliste in die Zwischenablage kopieren",
-                    "mi_zwischenablage"),
-            &QAction::triggered, this, [this] { list_.clipboard(); });
+    connect(
+        addItem(m, "Dateien dieser Playliste in die Zwischenablage kopieren", "mi_zwischenablage"),
+        &QAction::triggered, this, [this] { list_.clipboard(); });
     connect(addItem(m, "Dateigröße aller Dateien der Playliste bestimmen", "mi_groesse"),
             &QAction::triggered, this, [this] { list_.totalsize(); });
-    connect(addItem(m, "Playliste überprüfen / reparieren", "mi_reparieren"),
-            &QAction::triggered, this, [this] { list_.checkrepair(); });
+    connect(addItem(m, "Playliste überprüfen / reparieren", "mi_reparieren"), &QAction::triggered,
+            this, [this] { list_.checkrepair(); });
     m.addSeparator();
     m.addMenu(fileMenu_);
 }
@@ -163,8 +163,8 @@ std::string TuserplaylisteQt::choosePlaylistFile(const char* title, bool save,
 }
 
 void TuserplaylisteQt::loadPlaylist(bool append) {
-    const std::string file = choosePlaylistFile(
-        append ? "Playliste laden (hinzufügen)" : "Playliste laden", false, {});
+    const std::string file =
+        choosePlaylistFile(append ? "Playliste laden (hinzufügen)" : "Playliste laden", false, {});
     if (file.empty())
         return;
     lastOpened_ = file;

@@ -90,8 +90,8 @@ QWidget* TuserplaylisteQt::buildControlRow() {
     count_ = new QLabel(row);
     count_->setObjectName(QStringLiteral("lbl_anzahl"));
     count_->setAccessibleName(QStringLiteral("Anzahl"));
-    for (QWidget* w : std::initializer_list<QWidget*>{modePlaylist_, modeWaitlist_, prev, next,
-                                                      play})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{modePlaylist_, modeWaitlist_, prev, next, play})
         layout->addWidget(w);
     layout->addStretch(1);
     layout->addWidget(count_);

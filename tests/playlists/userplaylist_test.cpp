@@ -299,16 +299,17 @@ TEST_F(UserPlaylistTest, PrelistenStepMovesTheCursorWithinTheList) {
     list.prelistenstep(1);  // the last row
     list.prelistenstep(-1);
     EXPECT_EQ(list.cursor(), 0);
-    EXPECT_EQ(host.fplayer.log, (std::vector<std::string>{"stopclearpre", "pre " + b + " Playliste",
-                                                          "stopclearpre", "pre " + a + " Playliste"}));
+    EXPECT_EQ(host.fplayer.log,
+              (std::vector<std::string>{"stopclearpre", "pre " + b + " Playliste", "stopclearpre",
+                                        "pre " + a + " Playliste"}));
 }
 
 TEST(UserPlaylistLayout, InformationColumnKeepsItsWidthUntilTheGridIsNarrow) {
     struct Case {
         int32_t width, position, display, info;
     };
-    for (const Case& c : std::vector<Case>{{600, 200, 400, 200}, {250, 200, 50, 200},
-                                           {249, 200, 50, 199}, {30, 200, 50, -20}}) {
+    for (const Case& c : std::vector<Case>{
+             {600, 200, 400, 200}, {250, 200, 50, 200}, {249, 200, 50, 199}, {30, 200, 50, -20}}) {
         const pk::RUpColumnWidths w = pk::upcolumnwidths(c.width, c.position);
         EXPECT_EQ(w.display, c.display) << c.width;
         EXPECT_EQ(w.info, c.info) << c.width;
