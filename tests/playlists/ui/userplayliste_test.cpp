@@ -303,4 +303,26 @@ TEST_F(UserplaylisteWindowTest, PlayKeysAndButtonsHandTheRowToThePlayer) {
                                         "pre " + b + " Playliste"}));
 }
 
+// The window's own keys while it is the active window: F3 searches, Ctrl+C asks what goes to
+// the clipboard.
+TEST_F(UserplaylisteWindowTest, WindowKeysSearchAndCopy) {
+    const std::string a = media("a.mp3");
+    const std::string b = media("b.mp3");
+    list.addfile(a, "Alpha", "", 99, false);
+    list.addfile(b, "Beta", "", 99, false);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.view().setFocus();
+    dlg.inputs = {std::string("bet")};
+    QTest::keyClick(&window.view(), Qt::Key_F3);
+    ASSERT_EQ(dlg.queries.size(), 1u);
+    EXPECT_EQ(list.cursor(), 1);
+    dlg.answers = {pk::DialogButton::Yes};
+    QTest::keyClick(&window.view(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(dlg.texts(), (std::vector<std::string>{std::string(pk::plmsg::kClipboardQuestion)}));
+    EXPECT_EQ(host.clipboard, (std::vector<std::string>{a, b}));
+    window.hide();
+}
+
 }  // namespace
