@@ -82,6 +82,18 @@ void TUserPlaylist::vorhoeren() {
     }
 }
 
+void TUserPlaylist::prelistenstep(int direction) {
+    const int32_t r = cursor();
+    if (direction < 0 && r > 0) {
+        setcursor(r - 1);
+    } else if (direction > 0 && r < rowcount() - 1) {
+        setcursor(r + 1);
+    } else {
+        return;
+    }
+    vorhoeren();
+}
+
 void TUserPlaylist::dateiinfo() {
     int32_t r = 0;
     if (!fileaction(r)) {

@@ -26,6 +26,13 @@ std::string displaycell(std::string inf) {
 
 }  // namespace
 
+RUpColumnWidths upcolumnwidths(int32_t gridwidth, int32_t spaltenposition) {
+    if (gridwidth < spaltenposition + 50) {
+        return {50, gridwidth - 50};
+    }
+    return {gridwidth - spaltenposition, spaltenposition};
+}
+
 TUserPlaylist::TUserPlaylist(std::string datapath, TUserPlaylistHost* host)
     : fdatapath(std::move(datapath)), fhost(host), fgrid(std::string(plmsg::kGridName)) {
     fgrid.setcolcount(3);

@@ -17,6 +17,14 @@ inline constexpr int32_t kUpColDisplay = 0;
 inline constexpr int32_t kUpColInfo = 1;
 inline constexpr int32_t kUpColPath = 2;
 
+// Column widths of the playlist grid (`setgrid`): the information column is `Spaltenposition`
+// wide and the display column takes the rest, but keeps 50 pixels on a narrow grid.
+struct RUpColumnWidths {
+    int32_t display = 0;
+    int32_t info = 0;
+};
+RUpColumnWidths upcolumnwidths(int32_t gridwidth, int32_t spaltenposition);
+
 // Setting userplaylistemode.
 enum class TPlaylistMode : int32_t { playlist = 0, waitlist = 1 };
 
@@ -93,10 +101,15 @@ class TUserPlaylist {
     void playcurrent();
     void prevnext(int direction);
     void vorhoeren();
+    // The console's pre-listen previous / next: moves the cursor one up (-1) or down (1) when
+    // there is a row, then pre-listens it.
+    void prelistenstep(int direction);
     void dateiinfo();
 
     // Search, copy, clipboard, size (userplaylist_tools.cpp).
     void upsuche();
+    // The window forgets the previous search term each time it is prepared.
+    void clearsearchterm() { fsearchterm.clear(); }
     void copyall();
     void clipboard();
     int64_t totalbytes() const;

@@ -9,6 +9,7 @@
 #include "app/ui/infothread_host.h"
 #include "app/ui/meldungsdialog.h"
 #include "app/ui/playback_host.h"
+#include "app/ui/playlist_host.h"
 #include "app/ui/program_windows.h"
 #include "app/ui/remote_host.h"
 #include "app/ui/tray.h"
@@ -49,6 +50,7 @@ TMainform::TMainform(StartupServices& services) : startup_(*this, services) {
 TMainform::~TMainform() {
     remote_.reset();
     commands_.reset();
+    playlistHost_.reset();
     playlist_.reset();
     indexWindows_.reset();
     info_.reset();
@@ -62,6 +64,7 @@ TMainform::~TMainform() {
 
 void TMainform::attachWindows(TProgramWindows* windows) {
     windows_ = windows;
+    attachPlaylistWindows();
     if (results_) {
         const std::string ini = iniPath();
         RZinfviewerPlacement placement{

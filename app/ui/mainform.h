@@ -33,6 +33,7 @@ class TSuchsteuerung;
 class TWaitPanel;
 class TTray;
 class TUserPlaylist;
+class TPlaylistHost;
 class TIndexWindows;
 class Tzinfviewer;
 class TAlbenExplorer;
@@ -140,6 +141,10 @@ class TMainform : public QMainWindow,
     void fillIndexSelector();
     void showTagEditor(const std::string& file);
     std::string iniPath() const;
+    // The user playlist (mainform_playlist.cpp).
+    void openPlaylist();
+    void attachPlaylistWindows();
+    TDbDynGrid* playlistIndex();
     // Search (mainform_search.cpp).
     void wireSearch();
     void prepareSearchInput();
@@ -194,7 +199,8 @@ class TMainform : public QMainWindow,
     std::unique_ptr<TResultGridPort> gridTitles_;
     std::unique_ptr<TIndexWindows> indexWindows_;
     std::unique_ptr<TUserPlaylist> playlist_;  // the default list, kept across starts
-    std::unique_ptr<QWidget> tagEditor_;       // until the tag editor is built
+    std::unique_ptr<TPlaylistHost> playlistHost_;
+    std::unique_ptr<QWidget> tagEditor_;  // until the tag editor is built
     std::unique_ptr<TAlbumExplorer> albums_;
     TAlbenExplorer* albumWindow_ = nullptr;  // owned by the program's windows
     std::function<void()> afterSearch_;      // runs once the next search has shown its hits

@@ -11,6 +11,7 @@
 #include "app/ui/mainform.h"
 #include "app/ui/picview.h"
 #include "app/ui/playback_host.h"
+#include "app/ui/playlist_host.h"
 #include "app/ui/program_windows.h"
 #include "app/ui/waitpanel.h"
 #include "app/ui/zwischenablagewahl.h"
@@ -253,6 +254,8 @@ void TMainform::columnWidthButtonReleased(int x) {
         return;
     commands_->columnWidthButton(x, columnButton_->width(), grid_->viewport()->width());
     grid_->applyColumnLayout();
+    if (playlistHost_ && playlistHost_->window())
+        playlistHost_->window()->setgrid();  // the playlist grid follows
 }
 
 // --- TMainCommandHost ---
@@ -310,17 +313,6 @@ void TMainform::hideWaitPanel() {
 
 void TMainform::tickWaitPanel() {
     waitPanel_->tick();
-}
-
-// The playlist window comes with its own subsystem; until then it takes no files.
-bool TMainform::playlistShown() {
-    return false;
-}
-
-bool TMainform::appendToPlaylist(const std::string&, const std::string&, const std::string&,
-                                 std::string& error) {
-    error = "Die Playliste ist nicht geöffnet.";
-    return false;
 }
 
 void TMainform::stopInfoThread() {

@@ -8,6 +8,7 @@
 #include "app/ui/infothread_host.h"
 #include "app/ui/mainform.h"
 #include "app/ui/playback_host.h"
+#include "app/ui/playlist_host.h"
 #include "app/ui/program_windows.h"
 #include "app/ui/remote_host.h"
 #include "app/ui/tray.h"
@@ -47,6 +48,8 @@ void TMainform::performStart(HostStep step) {
             break;
         case HostStep::BindGrids:
             gridModel_->applySettings(konfig());
+            if (playlistHost_)
+                playlistHost_->bindGrid(konfig());
             break;
         case HostStep::OpenDefaultPlaylist:
             playlist_->defaultladen();
@@ -206,6 +209,8 @@ void TMainform::collectKonfig() {
     konfigUpdate([&](RKonfig& cfg) {
         cfg.ALBENEXPLORER = explorer;
         cfg.USERPLAYLISTE = playlist;
+        if (playlist_)
+            cfg.userplaylistesavepos = playlist_->cursor();
         cfg.mpcsichtbar = console;
         cfg.AKTUELL = selected;
         cfg.Suchquelle = letters.quelle;

@@ -15,7 +15,6 @@
 #include "app/ui/remote_host.h"
 #include "app/ui/window_placement_qt.h"
 #include "indexing/ui/indexwindows.h"
-#include "playlists/userplaylist_unit.h"
 #include "search/query/search_control.h"
 #include "search/resultgrid/resultgrid_unit.h"
 #include "search/ui/resultgrid_model.h"
@@ -39,12 +38,12 @@ void TMainform::openPlayback() {
     wirePlaybackWindows();
     openResultGrid();
     openIndexWindows();
-    playlist_ = std::make_unique<TUserPlaylist>(startup_.state().dataPath);
     remote_ = std::make_unique<TRemoteHost>(
         *this, *playback_, RRemotePaths{startup_.state().startPath, startup_.state().dataPath});
     remote_->onTagEditor = [this](const std::string& file) { showTagEditor(file); };
     remote_->onTray = [this] { toTray(); };
     remote_->onPrelistenCurrentRow = [this] { run(TMainAction::prelisten); };
+    openPlaylist();
     std::string error;
     if (!remote_->open(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());  // other programs cannot reach us

@@ -50,9 +50,23 @@ class TPlaybackHost : public TPlayerHost {
     void setRecorder(TPlayRecorder* recorder) { recorder_ = recorder; }
     // The main window's result grid as the console's title list.
     void setResultGrid(TResultGridPort* grid) { resultGrid_ = grid; }
+    // The user playlist as the console's title list, whether its window is shown, and its
+    // pre-listen previous / next.
+    void setPlaylist(TTitleList* list, std::function<bool()> visible,
+                     std::function<void(int)> prelistenStep) {
+        playlist_ = list;
+        playlistVisible_ = std::move(visible);
+        prelistenStep_ = std::move(prelistenStep);
+    }
 
     // TPlayerHost
     TResultGridPort* resultGrid() override { return resultGrid_; }
+    TTitleList* playlist() override { return playlist_; }
+    bool playlistVisible() override { return playlistVisible_ && playlistVisible_(); }
+    void prelistenPlaylistStep(int direction) override {
+        if (prelistenStep_)
+            prelistenStep_(direction);
+    }
     TStartDialog* startDialog() override;
     void refreshLoopWindow(TPlayerSlot slot) override;
     TPlayRecorder* recorder() override { return recorder_; }
@@ -62,6 +76,9 @@ class TPlaybackHost : public TPlayerHost {
     TMPCPanel& panel_;
     TPlayRecorder* recorder_ = nullptr;
     TResultGridPort* resultGrid_ = nullptr;
+    TTitleList* playlist_ = nullptr;
+    std::function<bool()> playlistVisible_;
+    std::function<void(int)> prelistenStep_;
     TSystemPlayerClock clock_;
     TSystemProgramLauncher launcher_;
     TBusLoopPlayers loopPlayers_;

@@ -286,4 +286,34 @@ TEST_F(UserPlaylistTest, PrelistenAndTagEditorStopTheInformationThreadFirst) {
     EXPECT_EQ(dlg.texts().back(), "Datei " + dir.file("weg.mp3") + " existiert nicht!");
 }
 
+// The console's pre-listen previous / next walks the cursor and stops at both ends.
+TEST_F(UserPlaylistTest, PrelistenStepMovesTheCursorWithinTheList) {
+    const std::string a = media("a.mp3");
+    const std::string b = media("b.mp3");
+    list.addfile(a, "A", "", 99, true);
+    list.addfile(b, "B", "", 99, false);
+    list.prelistenstep(-1);  // already on the first row
+    EXPECT_TRUE(host.fplayer.log.empty());
+    list.prelistenstep(1);
+    EXPECT_EQ(list.cursor(), 1);
+    list.prelistenstep(1);  // the last row
+    list.prelistenstep(-1);
+    EXPECT_EQ(list.cursor(), 0);
+    EXPECT_EQ(host.fplayer.log,
+              (std::vector<std::string>{"stopclearpre", "pre " + b + " Playliste", "stopclearpre",
+                                        "pre " + a + " Playliste"}));
+}
+
+TEST(UserPlaylistLayout, InformationColumnKeepsItsWidthUntilTheGridIsNarrow) {
+    struct Case {
+        int32_t width, position, display, info;
+    };
+    for (const Case& c : std::vector<Case>{
+             {600, 200, 400, 200}, {250, 200, 50, 200}, {249, 200, 50, 199}, {30, 200, 50, -20}}) {
+        const pk::RUpColumnWidths w = pk::upcolumnwidths(c.width, c.position);
+        EXPECT_EQ(w.display, c.display) << c.width;
+        EXPECT_EQ(w.info, c.info) << c.width;
+    }
+}
+
 }  // namespace
