@@ -29,7 +29,8 @@ void adoptListWindows(TMainform& form, TProgramWindows& windows) {
     print->setLogo(crateIconPixmap(kLogoPixels).toImage());
     windows.adopt("Tprintform", std::move(print));
 
-    auto marks = std::make_unique<Tmarkierungsimport>(*grid, form.startup().state().dataPath, &form);
+    auto marks =
+        std::make_unique<Tmarkierungsimport>(*grid, form.startup().state().dataPath, &form);
     marks->stopinfothread = [&form] { form.stopInfoThread(); };
     windows.adopt("Tmarkierungsimport", std::move(marks));
 
