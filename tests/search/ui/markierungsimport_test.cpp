@@ -67,6 +67,10 @@ TEST_F(Markierungsimport, OpensOnlyOverARowAndStopsTheInformationThread) {
         pktest::accessibleNames(window.get(), QAccessible::RadioButton),
         (QStringList{"Dateiname (wie in Datei)", "Dateiname (ggf. Pfadangabe ignorieren)",
                      "Titel und Artist", "ganze Zeilen lesen", "die Datei ist Spaltenbasierend"}));
+    EXPECT_EQ(pktest::accessibleNames(window.get(), QAccessible::CheckBox),
+              (QStringList{"Nur jeweils eine Mediendatei im Suchergebnis je Eintrag in der "
+                           "Listendatei markieren",
+                           "Nur existierende Dateien markieren", "Ausschnitt "}));
     const pk::RMarkimporteinstellungen e = window->einstellungen();
     EXPECT_EQ(e.ident, pk::Markident::dateiname);
     EXPECT_TRUE(e.nureine && e.nurexistierende);
