@@ -7,6 +7,7 @@
 
 #include "app/ui/index_host.h"
 #include "app/ui/infothread_host.h"
+#include "app/ui/listwindows_host.h"
 #include "app/ui/meldungsdialog.h"
 #include "app/ui/playback_host.h"
 #include "app/ui/playlist_host.h"
@@ -76,6 +77,7 @@ void TMainform::attachWindows(TProgramWindows* windows) {
             }};
         windows_->adopt(kZinfviewerName, std::make_unique<Tzinfviewer>(*results_, placement));
         openAlbumExplorer();
+        adoptListWindows(*this, *windows_);
     }
     if (auto* welcome = windows_->as<Teinfuehrung>("Teinfuehrung")) {
         connect(welcome, &Teinfuehrung::indexCreationWanted, this, [this] { openIndexCreation(); });

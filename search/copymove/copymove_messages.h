@@ -12,6 +12,20 @@ inline constexpr std::string_view kKopierenFrage = "Wollen Sie die Datei(en) kop
 inline constexpr std::string_view kKeinZiel = "Bitte zuerst ein Zielverzeichnis angeben!";
 inline constexpr std::string_view kVerzeichnisWaehlen = "Bitte Verzeichnis wählen";
 
+// Controls of the window.
+inline constexpr std::string_view kAuswahl = "Auswahl";
+inline constexpr std::string_view kNurAktuelle = "nur aktuelle Datei";
+inline constexpr std::string_view kAlleMarkierten = "alle markierten Dateien";
+inline constexpr std::string_view kAlleAngezeigten = "alle angezeigen Dateien";
+inline constexpr std::string_view kZielverzeichnis = "Zielverzeichnis:";
+inline constexpr std::string_view kVerzeichnisKnopf = "Verzeichnis wählen";
+inline constexpr std::string_view kVerzeichnisHinweis =
+    "Hinzufügen eines Verzeichnisses zum durchsuchen";
+inline constexpr std::string_view kVerschieben = "Verschieben";
+inline constexpr std::string_view kKopieren = "Kopieren";
+inline constexpr std::string_view kIndexAnpassen = "Index anpassen";
+inline constexpr std::string_view kStarten = "Starten";
+
 // Trace.
 inline constexpr std::string_view kTraceThread = "Thread 01:5 stoppen";
 inline constexpr std::string_view kTraceAufruf = "Dateien kopieren/verschieben Menüaufruf: ";

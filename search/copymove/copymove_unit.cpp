@@ -70,8 +70,12 @@ bool TDateicopy::starten(int32_t currentRow) {
         dialogs().warning(copymsg::kKeinZiel);
         return false;
     }
-    if (dialogs().confirmYesNo(fverschieben ? copymsg::kVerschiebenFrage
-                                            : copymsg::kKopierenFrage)) {
+    const bool ja =
+        dialogs().confirmYesNo(fverschieben ? copymsg::kVerschiebenFrage : copymsg::kKopierenFrage);
+    if (fensterschliessen) {
+        fensterschliessen();
+    }
+    if (ja) {
         lauf(currentRow);
     }
     return true;

@@ -24,6 +24,8 @@ class TDateicopy {
     // web-index rows without a local copy.
     std::function<void()> stopinfothread;
     PcbOpenLink oeffnelink;
+    // The window closes after the question, before the run (the status dialog shows it).
+    std::function<void()> fensterschliessen;
 
     // Opening by the command: needs a current row; resets the window. True: show it.
     bool oeffnen(int32_t currentRow);

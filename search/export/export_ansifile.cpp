@@ -79,4 +79,14 @@ bool TAnsiTextWriter::close() {
     return true;
 }
 
+void TAnsiTextWriter::discard() {
+    if (!ffile) {
+        return;
+    }
+    fbuffer.clear();
+    std::fclose(ffile);
+    ffile = nullptr;
+    std::remove(ffilename.c_str());
+}
+
 }  // namespace pk

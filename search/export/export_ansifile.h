@@ -25,6 +25,8 @@ class TAnsiTextWriter {
     void WriteLine(std::string_view utf8);
     // Flushes and closes; false when any step failed. A failed file is removed.
     bool close();
+    // Closes and removes the file (a cancelled export leaves nothing behind).
+    void discard();
 
   private:
     void fail();

@@ -61,6 +61,10 @@ void textkopf(SystemTime jetzt, const PcbExportzeile& zeile) {
     zeile("");
 }
 
+bool weiter(const PcbExportfortschritt& fortschritt, int32_t r, const TResultGrid& liste) {
+    return !fortschritt || fortschritt(r + 1, liste.rowcount());
+}
+
 // Deletes an existing target after asking. True when the target is free to be written.
 bool zielfrei(const std::string& datei) {
     if (!existiert(datei)) {
@@ -98,50 +102,61 @@ std::string datenkonvertieren(std::string_view wert, const RExporteinstellungen&
 }
 
 // Blank rows (the trailing row) carry no file and are left out of every format.
-void textexportzeilen(TResultGrid& liste, const RExporteinstellungen& e, int32_t alsEigeneSpalte,
-                      SystemTime jetzt, const PcbExportzeile& zeile) {
+bool textexportzeilen(TResultGrid& liste, const RExporteinstellungen& e, int32_t alsEigeneSpalte,
+                      SystemTime jetzt, const PcbExportzeile& zeile,
+                      const PcbExportfortschritt& fortschritt) {
     textkopf(jetzt, zeile);
     std::string vorher;
     for (int32_t r = 0; r < liste.rowcount(); ++r) {
-        if (liste.isblank(r)) {
-            continue;
+        if (!liste.isblank(r)) {
+            const std::string pfad = liste.lesedaten(ld_pfad, r);
+            const std::string ordner = extractFilePath(pfad);
+            if (e.pfadalszeile && ordner != vorher) {
+                zeile("");
+                zeile(std::string(exportmsg::kOrdnerPrefix) + ordner);
+            }
+            vorher = ordner;
+            zeile(e.titelliste ? titelzeile(liste, r, alsEigeneSpalte) : pfad);
         }
-        const std::string pfad = liste.lesedaten(ld_pfad, r);
-        const std::string ordner = extractFilePath(pfad);
-        if (e.pfadalszeile && ordner != vorher) {
-            zeile("");
-            zeile(std::string(exportmsg::kOrdnerPrefix) + ordner);
+        if (!weiter(fortschritt, r, liste)) {
+            return false;
         }
-        vorher = ordner;
-        zeile(e.titelliste ? titelzeile(liste, r, alsEigeneSpalte) : pfad);
     }
+    return true;
 }
 
-void m3uexportzeilen(TResultGrid& liste, const RExporteinstellungen& e,
-                     const PcbExportzeile& zeile) {
+bool m3uexportzeilen(TResultGrid& liste, const RExporteinstellungen& e, const PcbExportzeile& zeile,
+                     const PcbExportfortschritt& fortschritt) {
     zeile(std::string(exportmsg::kExtM3u));
     for (int32_t r = 0; r < liste.rowcount(); ++r) {
         if (!liste.isblank(r)) {
             zeile(pfadunddaten(liste, r, e));
         }
+        if (!weiter(fortschritt, r, liste)) {
+            return false;
+        }
     }
+    return true;
 }
 
-void datenexportzeilen(TResultGrid& liste, const RExporteinstellungen& e,
-                       const PcbExportzeile& zeile) {
+bool datenexportzeilen(TResultGrid& liste, const RExporteinstellungen& e,
+                       const PcbExportzeile& zeile, const PcbExportfortschritt& fortschritt) {
     for (int32_t r = 0; r < liste.rowcount(); ++r) {
-        if (liste.isblank(r)) {
-            continue;
+        if (!liste.isblank(r)) {
+            zeile(trim(liste.lesedaten(ld_recpos, r)) + "|" +
+                  trim(liste.lesedaten(ld_indexname, r)) + "|" + trim(pfadunddaten(liste, r, e)) +
+                  "|" + trim(datenkonvertieren(liste.grid().getcell(kRgColText, r), e)) + "|" +
+                  trim(liste.grid().getcell(kRgColInfo, r)));
         }
-        zeile(trim(liste.lesedaten(ld_recpos, r)) + "|" + trim(liste.lesedaten(ld_indexname, r)) +
-              "|" + trim(pfadunddaten(liste, r, e)) + "|" +
-              trim(datenkonvertieren(liste.grid().getcell(kRgColText, r), e)) + "|" +
-              trim(liste.grid().getcell(kRgColInfo, r)));
+        if (!weiter(fortschritt, r, liste)) {
+            return false;
+        }
     }
+    return true;
 }
 
 bool exportieren(TResultGrid& liste, Exportformat format, const RExporteinstellungen& e,
-                 SystemTime jetzt) {
+                 SystemTime jetzt, const PcbExportfortschritt& fortschritt) {
     if (e.Dateiname.empty()) {
         dialogs().warning(exportmsg::kKeineZieldatei);
         return false;
@@ -151,14 +166,20 @@ bool exportieren(TResultGrid& liste, Exportformat format, const RExporteinstellu
     }
     TAnsiTextWriter datei(e.Dateiname, Ansianlegen::neu);
     const PcbExportzeile zeile = [&datei](const std::string& z) { datei.WriteLine(z); };
+    bool vollstaendig = true;
     if (datei.isopen()) {
         if (format == Exportformat::text) {
-            textexportzeilen(liste, e, konfig().AlsEigeneSpalte, jetzt, zeile);
+            vollstaendig =
+                textexportzeilen(liste, e, konfig().AlsEigeneSpalte, jetzt, zeile, fortschritt);
         } else if (format == Exportformat::m3u) {
-            m3uexportzeilen(liste, e, zeile);
+            vollstaendig = m3uexportzeilen(liste, e, zeile, fortschritt);
         } else {
-            datenexportzeilen(liste, e, zeile);
+            vollstaendig = datenexportzeilen(liste, e, zeile, fortschritt);
         }
+    }
+    if (!vollstaendig) {
+        datei.discard();
+        return false;
     }
     if (!datei.close()) {
         dialogs().warning(std::string(exportmsg::kFehler) + std::string(kMsgBreak) + datei.error());

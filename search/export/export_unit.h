@@ -36,18 +36,24 @@ std::string datenkonvertieren(std::string_view wert, const RExporteinstellungen&
 
 // Receives the lines of an export (UTF-8, without line end).
 using PcbExportzeile = std::function<void(const std::string& zeile)>;
+// Called after every result row with the rows done and the row count; false cancels.
+using PcbExportfortschritt = std::function<bool(int32_t fertig, int32_t gesamt)>;
 
-// The lines of each format. `alsEigeneSpalte` is the information column setting.
-void textexportzeilen(TResultGrid& liste, const RExporteinstellungen& e, int32_t alsEigeneSpalte,
-                      SystemTime jetzt, const PcbExportzeile& zeile);
-void m3uexportzeilen(TResultGrid& liste, const RExporteinstellungen& e,
-                     const PcbExportzeile& zeile);
-void datenexportzeilen(TResultGrid& liste, const RExporteinstellungen& e,
-                       const PcbExportzeile& zeile);
+// The lines of each format. `alsEigeneSpalte` is the information column setting. False when
+// `fortschritt` cancelled.
+bool textexportzeilen(TResultGrid& liste, const RExporteinstellungen& e, int32_t alsEigeneSpalte,
+                      SystemTime jetzt, const PcbExportzeile& zeile,
+                      const PcbExportfortschritt& fortschritt = {});
+bool m3uexportzeilen(TResultGrid& liste, const RExporteinstellungen& e, const PcbExportzeile& zeile,
+                     const PcbExportfortschritt& fortschritt = {});
+bool datenexportzeilen(TResultGrid& liste, const RExporteinstellungen& e,
+                       const PcbExportzeile& zeile, const PcbExportfortschritt& fortschritt = {});
 
 // The export with its checks, the overwrite question, the file and the closing message.
-// True when the file was written (the export window then closes).
+// True when the file was written (the export window then closes). A cancelled export leaves
+// no file and shows nothing more.
 bool exportieren(TResultGrid& liste, Exportformat format, const RExporteinstellungen& e,
-                 SystemTime jetzt = std::chrono::system_clock::now());
+                 SystemTime jetzt = std::chrono::system_clock::now(),
+                 const PcbExportfortschritt& fortschritt = {});
 
 }  // namespace pk

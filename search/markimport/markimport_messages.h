@@ -44,6 +44,30 @@ inline constexpr std::string_view kPresetGrp = "BPM GRP Datei";
 inline constexpr std::string_view kPresetExcel = "Excel Textausgabe (Tab)";
 inline constexpr std::string_view kPresetCsv = "CSV Datei (\"..\",\"..\",\"..\")";
 
+// The window: caption and controls.
+inline constexpr std::string_view kTitel = "Mediendateien markieren (einlesen aus Listendatei)";
+inline constexpr std::string_view kDateiname = "Dateiname";
+inline constexpr std::string_view kWaehlen = "wählen";
+inline constexpr std::string_view kFilter = "Alle Dateien (*.*)|*.*";
+inline constexpr std::string_view kIdentGruppe = "Identifizierung";
+inline constexpr std::string_view kIdentDateiname = "Dateiname (wie in Datei)";
+inline constexpr std::string_view kIdentOhnePfad = "Dateiname (ggf. Pfadangabe ignorieren)";
+inline constexpr std::string_view kIdentTitelArtist = "Titel und Artist";
+inline constexpr std::string_view kNurEine =
+    "Nur jeweils eine Mediendatei im Suchergebnis je Eintrag in der Listendatei markieren";
+inline constexpr std::string_view kNurExistierende = "Nur existierende Dateien markieren";
+inline constexpr std::string_view kLeseGruppe = "Einlesen";
+inline constexpr std::string_view kGanzeZeilen = "ganze Zeilen lesen";
+inline constexpr std::string_view kAusschnitt = "Ausschnitt ";
+inline constexpr std::string_view kVon = "von";
+inline constexpr std::string_view kBis = "bis";
+inline constexpr std::string_view kSpalten = "die Datei ist Spaltenbasierend";
+inline constexpr std::string_view kTrenner = "Trennzeichen";
+inline constexpr std::string_view kQualifier = "Textqualifizierer";
+inline constexpr std::string_view kSpalte1 = "Spalte 1";
+inline constexpr std::string_view kSpalte2 = "Spalte 2";
+inline constexpr std::string_view kPresetGruppe = "Voreinstellungen";
+
 // Separator choice that stands for the tab character.
 inline constexpr std::string_view kTab = "TAB";
 inline constexpr std::string_view kTraceOeffnen = "Thread 01:32 stoppen";

@@ -171,7 +171,7 @@ std::string markberichtdatei(const std::string& dataPath) {
 
 bool einlesenundmarkieren(TResultGrid& liste, const RMarkimporteinstellungen& e,
                           const std::string& dataPath, const PcbMarkKnopf& knopf,
-                          const PcbOeffnen& oeffnen) {
+                          const PcbOeffnen& oeffnen, const std::function<void()>& schliessen) {
     if (e.Dateiname.empty()) {
         dialogs().information(markmsg::kKeineDatei);
         return false;
@@ -186,6 +186,9 @@ bool einlesenundmarkieren(TResultGrid& liste, const RMarkimporteinstellungen& e,
     }
     if (knopf) {
         knopf(std::string(markmsg::kFertig));
+    }
+    if (schliessen) {
+        schliessen();
     }
     dialogs().information(dbFormat(
         markmsg::kErgebnis,

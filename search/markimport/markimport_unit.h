@@ -88,9 +88,11 @@ bool markberichtschreiben(const RMarkimportergebnis& r, const std::string& datei
 std::string markberichtdatei(const std::string& dataPath);
 
 // "Einlesen und Markieren" with its checks, messages and report (data path + report file).
-// False when the input file is missing (the window stays open).
+// False when the input file is missing (the window stays open); otherwise `schliessen` closes
+// the window once the button shows "fertig", before the result is shown.
 bool einlesenundmarkieren(TResultGrid& liste, const RMarkimporteinstellungen& e,
                           const std::string& dataPath, const PcbMarkKnopf& knopf = {},
-                          const PcbOeffnen& oeffnen = {});
+                          const PcbOeffnen& oeffnen = {},
+                          const std::function<void()>& schliessen = {});
 
 }  // namespace pk

@@ -20,4 +20,11 @@ inline constexpr std::string_view kStriche = "----";
 inline constexpr std::string_view kAnzahl = "Anzahl der Titel:";
 inline constexpr std::string_view kSpiellaenge = "Spiellänge:";
 
+// The print window (caption kDokumenttitel) while the pages go to the printer.
+inline constexpr std::string_view kSeite = "Seite";
+inline constexpr std::string_view kSeiteVon = "von";
+inline constexpr std::string_view kFortschritt = "Fortschritt";
+inline constexpr std::string_view kAbbrechen = "Abbrechen";
+inline constexpr std::string_view kStartfehler = "Der Druck konnte nicht gestartet werden!";
+
 }  // namespace pk::druckmsg

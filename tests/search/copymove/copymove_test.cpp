@@ -196,17 +196,27 @@ TEST_F(CopyMove, ClosingTheStatusDialogCancelsAfterTheCurrentRow) {
 }
 
 TEST_F(CopyMove, NoAnswerNoTargetAndTheFolderPicker) {
+    // The window closes after the question whatever the answer, before any line is logged.
+    std::vector<size_t> geschlossen;
+    copy.fensterschliessen = [&] { geschlossen.push_back(status.lines().size()); };
     dialogs.answers = {pk::DialogButton::No};
     EXPECT_TRUE(copy.starten(0));
     EXPECT_TRUE(status.lines().empty());
+    dialogs.answers = {pk::DialogButton::Yes};
+    EXPECT_TRUE(copy.starten(0));
+    EXPECT_EQ(geschlossen, (std::vector<size_t>{0, 0}));
+    EXPECT_EQ(log(),
+              (std::vector<std::string>{quelle + "Männer.mp3", "", "*** Kopiervorgang beendet"}));
     copy.verzeichnis = "  ";
     EXPECT_FALSE(copy.starten(0));
+    EXPECT_EQ(geschlossen.size(), 2u);
     dialogs.folders = {"", ziel};
     copy.verzeichniswaehlen();
     EXPECT_EQ(copy.verzeichnis, "  ");
     copy.verzeichniswaehlen();
     EXPECT_EQ(copy.verzeichnis, ziel);
     EXPECT_EQ(texts(), (std::vector<std::string>{"Wollen Sie die Datei(en) kopieren?",
+                                                 "Wollen Sie die Datei(en) kopieren?",
                                                  "Bitte zuerst ein Zielverzeichnis angeben!"}));
 }
 

@@ -127,6 +127,30 @@ TEST_F(Export, ExistingFileIsOverwrittenOnlyAfterYes) {
     EXPECT_NE(readFile(e.Dateiname), "alt");
 }
 
+TEST_F(Export, ProgressCountsEveryRowAndACancelLeavesNoFile) {
+    std::vector<std::pair<int32_t, int32_t>> schritte;
+    const pk::PcbExportfortschritt zaehlen = [&](int32_t fertig, int32_t gesamt) {
+        schritte.emplace_back(fertig, gesamt);
+        return true;
+    };
+    ASSERT_TRUE(pk::exportieren(result, Exportformat::text, e, pk::SystemTime{}, zaehlen));
+    EXPECT_EQ(schritte, (std::vector<std::pair<int32_t, int32_t>>{{1, 3}, {2, 3}, {3, 3}}));
+
+    // Cancelled after the second row: the file (replaced after Yes) is gone, nothing is said.
+    for (Exportformat f : {Exportformat::text, Exportformat::m3u, Exportformat::daten}) {
+        writeFile(e.Dateiname, "alt");
+        dialogs.shown.clear();
+        dialogs.answers = {pk::DialogButton::Yes};
+        const pk::PcbExportfortschritt abbrechen = [](int32_t fertig, int32_t) {
+            return fertig < 2;
+        };
+        EXPECT_FALSE(pk::exportieren(result, f, e, pk::SystemTime{}, abbrechen));
+        EXPECT_FALSE(std::filesystem::exists(e.Dateiname));
+        EXPECT_EQ(texts(),
+                  (std::vector<std::string>{"Wollen Sie die vorhandene Datei überschreiben?"}));
+    }
+}
+
 TEST_F(Export, FailuresAreReported) {
     e.Dateiname.clear();
     EXPECT_FALSE(pk::exportieren(result, Exportformat::text, e));

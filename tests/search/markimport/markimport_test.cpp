@@ -263,11 +263,19 @@ TEST_F(MarkImport, CommandMessagesAndReport) {
     pk::voreinstellungsetzen(e, Markpreset::lst, false);
     dialogs.answers = {pk::DialogButton::Ok, pk::DialogButton::Yes};
     std::string geoeffnet;
-    ASSERT_TRUE(pk::einlesenundmarkieren(result, e, dir.path().substr(0, dir.path().size() - 1), {},
-                                         [&](const std::string& d) {
-                                             geoeffnet = d;
-                                             return true;
-                                         }));
+    // The window closes once the button says "fertig", before the result is shown.
+    std::vector<std::string> knopf;
+    size_t meldungenbeimschliessen = 0;
+    ASSERT_TRUE(pk::einlesenundmarkieren(
+        result, e, dir.path().substr(0, dir.path().size() - 1),
+        [&](const std::string& t) { knopf.push_back(t); },
+        [&](const std::string& d) {
+            geoeffnet = d;
+            return true;
+        },
+        [&] { meldungenbeimschliessen = dialogs.shown.size(); }));
+    EXPECT_EQ(knopf, (std::vector<std::string>{"lese...", "fertig"}));
+    EXPECT_EQ(meldungenbeimschliessen, 2u);
     const std::string bericht = dir.file("markierungsimport.txt");
     EXPECT_EQ(texts(),
               (std::vector<std::string>{
