@@ -105,7 +105,7 @@ bool TTageditorLogic::anzeigen(const std::string& fileName, RTagEditExt* ext,
         state_.title = std::string(temsg::kCaption);
         view_.hideStatus();
         view_.refresh();
-        view_.open(true);
+        view_.openWindow(true);
         result = state_.changed;
         reset();
         view_.refresh();
@@ -124,7 +124,7 @@ bool TTageditorLogic::applyUnattended() {
     state_.changed = false;
     ext_->o_aktion = oa_AutoOk;
     view_.hideStatus();
-    view_.open(false);
+    view_.openWindow(false);
     const int32_t current = state_.ratingOn ? state_.rating : 0;
     const int32_t wanted = std::clamp(ext_->i_wertung, 1, 5);
     if (ext_->i_wertung > 0) {

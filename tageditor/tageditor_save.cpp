@@ -84,7 +84,7 @@ void TTageditorLogic::ok() {
 
 void TTageditorLogic::finish() {
     view_.hideStatus();
-    view_.close();
+    view_.closeWindow();
 }
 
 void TTageditorLogic::abbruch() {

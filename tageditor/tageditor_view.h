@@ -17,8 +17,8 @@ class TTageditorView {
     virtual void showStatus(const std::string& line) = 0;
     virtual void hideStatus() = 0;
     // Shows the window; `wait`: returns only when it is closed.
-    virtual void open(bool wait) = 0;
-    virtual void close() = 0;
+    virtual void openWindow(bool wait) = 0;
+    virtual void closeWindow() = 0;
     // The picture type dialog ("Cover hinzufügen/ändern"); nothing when cancelled.
     virtual std::optional<uint8_t> chooseCoverType(uint8_t preselected) = 0;
     virtual void copyToClipboard(const std::string& text) = 0;

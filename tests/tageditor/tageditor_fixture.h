@@ -28,14 +28,14 @@ class FakeView : public pk::TTageditorView {
     void refresh() override {}
     void showStatus(const std::string& line) override { statuses.push_back(line); }
     void hideStatus() override {}
-    void open(bool wait) override {
+    void openWindow(bool wait) override {
         shown = true;
         closed = false;
         waited = wait;
         if (wait && user)
             user();
     }
-    void close() override { closed = true; }
+    void closeWindow() override { closed = true; }
     std::optional<uint8_t> chooseCoverType(uint8_t preselect) override {
         preselected = preselect;
         return coverType;
