@@ -33,6 +33,7 @@ class TTray;
 class TUserPlaylist;
 class TIndexWindows;
 class Tzinfviewer;
+class TTageditorHost;
 
 class TMainform : public QMainWindow, public StartupHost, public TMainCommandHost {
     Q_OBJECT
@@ -126,6 +127,7 @@ class TMainform : public QMainWindow, public StartupHost, public TMainCommandHos
     void applyStyle();
     void fillIndexSelector();
     void showTagEditor(const std::string& file);
+    TTageditorHost& tagEditor();
     std::string iniPath() const;
     // Search (mainform_search.cpp).
     void wireSearch();
@@ -177,8 +179,8 @@ class TMainform : public QMainWindow, public StartupHost, public TMainCommandHos
     std::unique_ptr<TMainCommands> commands_;
     std::unique_ptr<TResultGridPort> gridTitles_;
     std::unique_ptr<TIndexWindows> indexWindows_;
-    std::unique_ptr<TUserPlaylist> playlist_;  // the default list, kept across starts
-    std::unique_ptr<QWidget> tagEditor_;       // until the tag editor is built
+    std::unique_ptr<TUserPlaylist> playlist_;    // the default list, kept across starts
+    std::unique_ptr<TTageditorHost> tagEditor_;  // made at its first use
     bool searching_ = false;
     bool trayWindowsOpen_[2] = {false, false};  // album explorer, playlist when sent to tray
 };
