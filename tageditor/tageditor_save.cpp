@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -39,14 +40,33 @@ void replaceall(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
+constexpr std::string_view kCopyPrefix = ".pk-tagedit-";
+
+// Copies left by a save that was killed: ours, and older than an hour (a younger one may
+// belong to a save running in another process).
+void removestalecopies(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const auto limit = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code ignored;
+        if (name.starts_with(kCopyPrefix) && it->is_regular_file(ignored) &&
+            it->last_write_time(ignored) < limit)
+            std::filesystem::remove(it->path(), ignored);
+    }
+}
+
 // A copy of the file in its real folder, with its extension (the tag classes choose by it).
 bool workingcopy(const std::string& fileName, std::string& copy, std::string& error) {
     std::error_code ec;
     const std::filesystem::path real = std::filesystem::canonical(fileName, ec);
     if (ec)
         return error = ec.message(), false;
+    removestalecopies(real.parent_path());
     const std::string ext = extractFileExt(real.filename().string());
-    std::string pattern = (real.parent_path() / ".pk-tagedit-XXXXXX").string() + ext;
+    std::string pattern =
+        (real.parent_path() / (std::string(kCopyPrefix) + "XXXXXX")).string() + ext;
     const int fd = ::mkstemps(pattern.data(), static_cast<int>(ext.size()));
     if (fd < 0)
         return error = std::strerror(errno), false;

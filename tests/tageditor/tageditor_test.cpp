@@ -47,6 +47,13 @@ TEST_F(Editor, LoadShowsTagsStreamAndFacts) {
     EXPECT_TRUE(logic.state().fileName.empty());  // reset after the window closed
 }
 
+TEST(TageditorGenres, AnEmptyChoiceThenTheSortedList) {
+    const std::vector<std::string>& choices = pk::TTageditorLogic::genrechoices();
+    ASSERT_EQ(choices.size(), 149u);
+    EXPECT_EQ(choices[0], "");
+    EXPECT_TRUE(std::is_sorted(choices.begin() + 1, choices.end()));
+}
+
 TEST_F(Editor, GenreRatingAndNamesOfTheSongFixture) {
     const std::string file = copy(kSongLive);
     edit(file, [&] {
@@ -124,14 +131,27 @@ TEST_F(Editor, RoundTripPerWritableFamily) {
 
 TEST_F(Editor, SaveShowsProgressAndNothingWithoutChange) {
     const std::string file = copy("id3v1/mutagen_v1.mp3");
+    // Copies a killed save left: the old one goes with the next save, a young one stays.
+    const std::string stale = copy("id3v1/plain.mp3", ".pk-tagedit-abc123.mp3");
+    const std::string young = copy("id3v1/plain.mp3", ".pk-tagedit-def456.mp3");
+    std::filesystem::last_write_time(
+        stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
     const std::string before = readBytes(file);
     edit(file, [&] { logic.ok(); });
     EXPECT_EQ(readBytes(file), before);  // unchanged: nothing written
     view.statuses.clear();
+    std::filesystem::permissions(
+        file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     edit(file, [&] {
         logic.setUnicode(false);
         logic.ok();
     });
+    EXPECT_TRUE(view.closed);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(young));
+    // The write protection was taken off before the save.
+    EXPECT_NE(std::filesystem::status(file).permissions() & std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
     const auto has = [&](const std::string& line) {
         return std::find(view.statuses.begin(), view.statuses.end(), line) != view.statuses.end();
     };
@@ -315,6 +335,12 @@ TEST_F(Editor, ExportSavesTheShownPictureUnderTheProposedName) {
     EXPECT_EQ(dialogs.texts(),
               (std::vector<std::string>{"Datei existiert bereits, überschreiben?"}));
     EXPECT_EQ(readBytes(target).substr(0, 2), "\xFF\xD8");
+
+    // "Alle Löschen" empties the list and the view.
+    edit(file, [&] { logic.deleteAllCovers(); });
+    EXPECT_TRUE(state.covers.empty());
+    EXPECT_EQ(state.coverIndex, -1);
+    EXPECT_EQ(logic.coverView(), nullptr);
 }
 
 TEST_F(Editor, DeleteTagAsksAndActsAtOnce) {
@@ -339,7 +365,9 @@ TEST_F(Editor, CopyAndSwapBetweenTheTags) {
         logic.setRich(pk::rf_comment, "Erste\r\nZweite");
         logic.copyToSimple();
         logic.swapTitleArtist(pk::TTagSide::simple);
+        logic.fromFolder(pk::TTagSide::rich);
     });
+    EXPECT_EQ(state.rich.Album, std::filesystem::path(file).parent_path().filename().string());
     EXPECT_EQ(state.simple.genre, "AlternRock");
     EXPECT_EQ(state.simple.comment, "Erste");
     EXPECT_EQ(state.simple.Title, "Ärzte");

@@ -117,4 +117,26 @@ TEST_F(TageditorEditLoop, OkAppliesGroupsAndRatingToTheMarkedRows) {
     EXPECT_EQ(grid.grid().getcell(pk::kRgColText, 1).rfind("×Sänger - Lied", 0), 0u);
 }
 
+TEST_F(TageditorEditLoop, ARenameReachesTheIndexRowEvenWhenCancelled) {
+    pk::TTageditorHost host(grid, hooks);
+    pk::TTageditor& editor = host.window();
+    dialogs.answers = {pk::DialogButton::Yes};
+    dialogs.inputs = {"Ärzte - Größe.mp3"};
+    UserScript user(
+        editor, {[&] {
+            EXPECT_TRUE(pktest::pressButton(&editor, QStringLiteral("Ändern")));
+            EXPECT_EQ(
+                editor.findChild<QLineEdit*>(QStringLiteral("edDateiname"))->text().toStdString(),
+                dir.file("Ärzte - Größe.mp3"));
+            EXPECT_TRUE(pktest::pressButton(&editor, QStringLiteral("Abbruch")));
+        }});
+    int32_t current = 0;
+    host.editloop(current);
+    EXPECT_TRUE(user.done());
+    EXPECT_EQ(dialogs.queries.at(0).initial, "Ärzte - Größe.mp3");
+    EXPECT_EQ(grid.lesedaten(pk::ld_pfad, 0), dir.file("Ärzte - Größe.mp3"));
+    EXPECT_EQ(index.getcell(pk::kMiColPath, 0), dir.file("Ärzte - Größe.mp3"));
+    EXPECT_FALSE(std::filesystem::exists(first));
+}
+
 }  // namespace

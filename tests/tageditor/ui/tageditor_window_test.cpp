@@ -117,6 +117,8 @@ TEST_F(TageditorWindow, EditsAreSavedWithGroupsRatingAndPicture) {
             answer.start(10);
             QWidget* cover = page(editor, "tsCover");
             EXPECT_TRUE(pktest::pressButton(cover, QStringLiteral("hinzufügen")));
+            // The picture decoded with QImage is on view.
+            EXPECT_FALSE(editor.findChild<QLabel*>(QStringLiteral("imgCover"))->pixmap().isNull());
             EXPECT_TRUE(pktest::pressButton(&editor, QStringLiteral("Ok")));
         }});
     EXPECT_TRUE(editor.anzeigen(file, nullptr, nullptr));
