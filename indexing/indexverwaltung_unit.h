@@ -93,6 +93,7 @@ class TIndexverwaltung {
     void setReadOnly(bool readonly) { freadonly = readonly; }
     void setBeforeLoad(PcbBeforeIndexLoad hook) { fbeforeload = std::move(hook); }
     const TNameList& groups() const { return fgroups; }
+    TNameList& groups() { return fgroups; }
     void addGroups(TDbDynGrid& grid);
 
     // Run-time adjustment of the index named last.

@@ -13,6 +13,7 @@
 #include "app/ui/playlist_host.h"
 #include "app/ui/program_windows.h"
 #include "app/ui/remote_host.h"
+#include "app/ui/tageditor_host.h"
 #include "app/ui/tray.h"
 #include "app/ui/welcome.h"
 #include "app/ui/window_placement_qt.h"
@@ -141,7 +142,7 @@ bool TMainform::isVisible(HostWindow window) {
         case HostWindow::StatusDialog:
             return windows_ && windows_->isVisible("TStatusdlg");
         case HostWindow::TagEditor:
-            return tagEditor_ && tagEditor_->isVisible();
+            return tagEditor_ && tagEditor_->visible();
     }
     return false;
 }

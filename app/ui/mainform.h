@@ -37,6 +37,7 @@ class TPlaylistHost;
 class TIndexWindows;
 class Tzinfviewer;
 class TAlbenExplorer;
+class TTageditorHost;
 
 class TMainform : public QMainWindow,
                   public StartupHost,
@@ -140,6 +141,7 @@ class TMainform : public QMainWindow,
     void applyStyle();
     void fillIndexSelector();
     void showTagEditor(const std::string& file);
+    TTageditorHost& tagEditor();
     std::string iniPath() const;
     // The user playlist (mainform_playlist.cpp).
     void openPlaylist();
@@ -200,7 +202,7 @@ class TMainform : public QMainWindow,
     std::unique_ptr<TIndexWindows> indexWindows_;
     std::unique_ptr<TUserPlaylist> playlist_;  // the default list, kept across starts
     std::unique_ptr<TPlaylistHost> playlistHost_;
-    std::unique_ptr<QWidget> tagEditor_;  // until the tag editor is built
+    std::unique_ptr<TTageditorHost> tagEditor_;  // made at its first use
     std::unique_ptr<TAlbumExplorer> albums_;
     TAlbenExplorer* albumWindow_ = nullptr;  // owned by the program's windows
     std::function<void()> afterSearch_;      // runs once the next search has shown its hits

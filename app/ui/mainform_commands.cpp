@@ -13,6 +13,7 @@
 #include "app/ui/playback_host.h"
 #include "app/ui/playlist_host.h"
 #include "app/ui/program_windows.h"
+#include "app/ui/tageditor_host.h"
 #include "app/ui/waitpanel.h"
 #include "app/ui/zwischenablagewahl.h"
 #include "platform/actiontrace.h"
@@ -57,9 +58,9 @@ void TMainform::run(TMainAction action) {
             c.prelisten();
             break;
         case TMainAction::tagEditor: {
-            const int32_t row = currentRow();
-            if (!results_->isblank(row))
-                showTagEditor(results_->lesedaten(ld_pfad, row));
+            int32_t row = currentRow();
+            tagEditor().editloop(row);
+            setCurrentRow(row);
             break;
         }
         case TMainAction::infoBox:

@@ -13,8 +13,10 @@
 #include "app/ui/playback_host.h"
 #include "app/ui/program_windows.h"
 #include "app/ui/remote_host.h"
+#include "app/ui/tageditor_host.h"
 #include "app/ui/window_placement_qt.h"
 #include "indexing/ui/indexwindows.h"
+#include "platform/processes.h"
 #include "search/query/search_control.h"
 #include "search/resultgrid/resultgrid_unit.h"
 #include "search/ui/resultgrid_model.h"
@@ -24,12 +26,6 @@
 #include "settings/konfig.h"
 
 namespace pk {
-
-namespace {
-
-inline constexpr const char* kTagEditorCaption = "Dateiinformationen / Tageditor";
-
-}  // namespace
 
 void TMainform::openPlayback() {
     index_ = std::make_unique<TIndexHost>(startup_.state().dataPath, startup_.state().startPath);
@@ -136,18 +132,25 @@ void TMainform::fillIndexSelector() {
 }
 
 void TMainform::showTagEditor(const std::string& file) {
+    tagEditor().edit(file);
+}
+
+TTageditorHost& TMainform::tagEditor() {
     if (!tagEditor_) {
-        tagEditor_ = std::make_unique<QWidget>();
-        tagEditor_->setObjectName(QStringLiteral("Tageditor"));
-        tagEditor_->setWindowTitle(QString::fromUtf8(kTagEditorCaption));
-        auto* layout = new QVBoxLayout(tagEditor_.get());
-        auto* label = new QLabel(tagEditor_.get());
-        label->setObjectName(QStringLiteral("file"));
-        layout->addWidget(label);
+        TTageditorHost::RHooks hooks;
+        hooks.stopInfo = [this] { stopInfoThread(); };
+        hooks.startInfo = [this] { startInfoThread(); };
+        hooks.groups = [this] { return index_->verwaltung().groups().names(); };
+        hooks.addGroup = [this](const std::string& name) {
+            index_->verwaltung().groups().add(name);
+        };
+        hooks.openLink = [](const std::string& link) {
+            std::string error;
+            return openWithDesktop(link, error);
+        };
+        tagEditor_ = std::make_unique<TTageditorHost>(*results_, std::move(hooks));
     }
-    tagEditor_->findChild<QLabel*>(QStringLiteral("file"))->setText(QString::fromStdString(file));
-    tagEditor_->show();
-    tagEditor_->raise();
+    return *tagEditor_;
 }
 
 }  // namespace pk
