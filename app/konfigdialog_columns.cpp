@@ -33,8 +33,7 @@ void TZinfColumns::load(const std::string& auswahl, const std::string& breiten) 
     shown_.clear();
     available_.clear();
     for (const rowinfselectionitem& item : rowinfselection()) {
-        available_.push_back(
-            {std::to_string(item.ColWidth), std::string(item.Bez), item.Tag});
+        available_.push_back({std::to_string(item.ColWidth), std::string(item.Bez), item.Tag});
     }
     const std::vector<std::string> widths = splitWidths(breiten);
     for (size_t k = 0; k < auswahl.size(); ++k) {

@@ -20,7 +20,7 @@ struct RKonfigCommandRow {
     uint8_t& (*typ)(RKonfig&);
     int32_t& (*first)(RKonfig&);
     int32_t& (*second)(RKonfig&);  // null: the row has one field
-    std::string_view secondLabel;   // the second field's own label, empty: "Par:"
+    std::string_view secondLabel;  // the second field's own label, empty: "Par:"
     std::string_view firstMessage;
     std::string_view secondMessage;  // empty: taken without a check (its leading number)
 };

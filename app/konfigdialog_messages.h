@@ -8,7 +8,8 @@ namespace pk::konfigmsg {
 inline constexpr std::string_view kTraceSave = "Konfig speichern";
 
 // Warnings that do not stop the save.
-inline constexpr std::string_view kNoAddParameter = "Kein Parameter \"Datei Hinzufügen\" eingetragen";
+inline constexpr std::string_view kNoAddParameter =
+    "Kein Parameter \"Datei Hinzufügen\" eingetragen";
 inline constexpr std::string_view kNoPlayer = "Es wurde kein Player eingetragen";
 inline constexpr std::string_view kNoVideoPlayer = "Es wurde kein Videoplayer angegeben!";
 inline constexpr std::string_view kNoIndexPath =

@@ -101,7 +101,8 @@ class TKonfigSave {
         cfg_.STYLENAME = v_.lbSelStyle;
         cfg_.MP3PLAYER = v_.MP3Playereingabe;
         cfg_.STANDARDPLAYER = v_.Windows_standard1;
-        cfg_.MP3PLAYERPARAMETERADD = parameter(v_.MP3PlayerParameteraddeingabe, v_.Paramaddspacecheck);
+        cfg_.MP3PLAYERPARAMETERADD =
+            parameter(v_.MP3PlayerParameteraddeingabe, v_.Paramaddspacecheck);
         cfg_.MP3PLAYERPARAMETERADDSPACE = v_.Paramaddspacecheck;
         cfg_.MP3PLAYERPARAMETERCLASS =
             parameter(v_.MP3PlayerParameterclasseingabe, v_.Paramclassspacecheck);

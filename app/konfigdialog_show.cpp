@@ -172,8 +172,7 @@ void setPlayerHide(RKonfigDialogValues& v, bool hide) {
 }
 
 bool konfigNeedsRestart(const RKonfig& cfg, const std::string& styleInUse, bool scalingInUse) {
-    return !equalsSystemCi(trim(cfg.STYLENAME), trim(styleInUse)) ||
-           cfg.dpiscaling != scalingInUse;
+    return !equalsSystemCi(trim(cfg.STYLENAME), trim(styleInUse)) || cfg.dpiscaling != scalingInUse;
 }
 
 }  // namespace pk

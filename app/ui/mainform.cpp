@@ -73,6 +73,8 @@ void TMainform::attachWindows(TProgramWindows* windows) {
             }};
         windows_->adopt(kZinfviewerName, std::make_unique<Tzinfviewer>(*results_, placement));
     }
+    if (results_)
+        attachDialogs();
     if (auto* welcome = windows_->as<Teinfuehrung>("Teinfuehrung")) {
         connect(welcome, &Teinfuehrung::indexCreationWanted, this, [this] { openIndexCreation(); });
     }

@@ -117,6 +117,8 @@ class TMainform : public QMainWindow, public StartupHost, public TMainCommandHos
     void openIndexWindows();
     void openIndexCreation();
     void wirePlaybackWindows();
+    // The configuration and index management dialogs (mainform_dialogs.cpp).
+    void attachDialogs();
     // Start and close steps (mainform_host.cpp).
     void performStart(HostStep step);
     void performClose(HostStep step);

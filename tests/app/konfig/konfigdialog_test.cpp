@@ -98,8 +98,7 @@ TEST_F(KonfigDialog, SavesEachControlIntoItsSetting) {
          [](const RKonfig& k) { EXPECT_EQ(k.indexmemmode, 5); }},
         {"indexmemmode all", [](Values& v) { v.c_index_wenigspeicher = false; },
          [](const RKonfig& k) { EXPECT_EQ(k.indexmemmode, 9); }},
-        {"minimise and hide",
-         [](Values& v) { setPlayerHide(v, true); },
+        {"minimise and hide", [](Values& v) { setPlayerHide(v, true); },
          [](const RKonfig& k) { EXPECT_EQ(k.playerminimieren, 2); }},
         {"minimise only",
          [](Values& v) {
@@ -198,8 +197,7 @@ TEST_F(KonfigDialog, SavesEachControlIntoItsSetting) {
              EXPECT_EQ(k.zusaetzlicheaudiodateien, ".MPC,.APE,");
              EXPECT_EQ(k.zusaetzlichevideodateien, ".MKV,");
          }},
-        {"columns",
-         [](Values& v) { v.columns.load("12H", "45,60"); },
+        {"columns", [](Values& v) { v.columns.load("12H", "45,60"); },
          [](const RKonfig& k) {
              EXPECT_EQ(k.zinfauswahl, "12H");
              EXPECT_EQ(k.zinfbreiten, "45,60," + std::to_string(defaultcolwith('H')) + ",");
@@ -282,12 +280,12 @@ TEST_F(KonfigDialog, WarningsOfMissingPlayersDoNotStop) {
     v.c_indexausnetzwerk = true;
     v.e_indexausnetzwerk.clear();
     EXPECT_EQ(save(v), KonfigSaveResult::taken);
-    EXPECT_EQ(d.texts(), (std::vector<std::string>{
-                             "Kein Parameter \"Datei Hinzufügen\" eingetragen",
-                             "Es wurde kein Player eingetragen",
-                             "Es wurde kein Videoplayer angegeben!",
-                             "Wenn Sie den Index aus einem alternativen Pfad laden wollen, "
-                             "müssen Sie diesen angeben!"}));
+    EXPECT_EQ(d.texts(),
+              (std::vector<std::string>{
+                  "Kein Parameter \"Datei Hinzufügen\" eingetragen",
+                  "Es wurde kein Player eingetragen", "Es wurde kein Videoplayer angegeben!",
+                  "Wenn Sie den Index aus einem alternativen Pfad laden wollen, "
+                  "müssen Sie diesen angeben!"}));
     EXPECT_FALSE(cfg.STANDARDPLAYER);
 }
 
