@@ -35,10 +35,11 @@ std::vector<std::string> platformStyles() {
 
 }  // namespace
 
-Tfrmkonfig::Tfrmkonfig(std::string startPath, std::string dataPath, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+Tfrmkonfig::Tfrmkonfig(std::string startPath, std::string dataPath, QWidget* owner)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      owner_(owner),
       startPath_(std::move(startPath)),
       dataPath_(std::move(dataPath)),
       styleInUse_(konfig().STYLENAME),
@@ -99,6 +100,8 @@ void Tfrmkonfig::setVisible(bool visible) {
     if (visible && !isVisible()) {
         Q_EMIT opening();
         anzeigen();
+        if (owner_)
+            move(owner_->geometry().center() - rect().center());
     }
     QDialog::setVisible(visible);
 }

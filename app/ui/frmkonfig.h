@@ -3,6 +3,7 @@
 // Opened modally by the main window's "Konfig"; "Konfig speichern" checks and takes the
 // controls, writes the INI file and closes; the main window applies what takes effect at once.
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,7 +39,8 @@ struct RKonfigWindowHooks {
 class Tfrmkonfig : public QDialog {
     Q_OBJECT
   public:
-    Tfrmkonfig(std::string startPath, std::string dataPath, QWidget* parent = nullptr);
+    // `owner`: the window it is centred over; not its parent, the program's window list owns it.
+    Tfrmkonfig(std::string startPath, std::string dataPath, QWidget* owner = nullptr);
     ~Tfrmkonfig() override;
 
     void setHooks(RKonfigWindowHooks hooks) { hooks_ = std::move(hooks); }
@@ -86,6 +88,7 @@ class Tfrmkonfig : public QDialog {
     void toWidgets();
     void fromWidgets();
 
+    QPointer<QWidget> owner_;
     std::string startPath_;
     std::string dataPath_;
     std::string styleInUse_;

@@ -84,7 +84,7 @@ void TMainform::attachKonfigDialog() {
 // The loaded index is closed while the dialog is open; afterwards the selector is filled
 // again. A deleted index reaches the window as one deleted in the index dialog does.
 void TMainform::attachIndexManagement() {
-    auto manager = std::make_unique<TIndexverwaltungQt>(index_->verwaltung(), *indexWindows_, this);
+    auto manager = std::make_unique<TIndexverwaltungQt>(index_->verwaltung(), *indexWindows_);
     connect(manager.get(), &TIndexverwaltungQt::opening, this, [this] {
         stopInfoThread();
         searchControl_->schliessen();

@@ -92,9 +92,8 @@ TIndexverwaltungQt::TIndexverwaltungQt(TIndexverwaltung& verwaltung, TIndexWindo
     build();
 }
 
-TIndexverwaltungQt::~TIndexverwaltungQt() {
-    verwaltung_.setDialogOpen(false);
-}
+// The index list it works on may be gone by now: the dialog is closed already.
+TIndexverwaltungQt::~TIndexverwaltungQt() = default;
 
 void TIndexverwaltungQt::build() {
     auto* layout = new QHBoxLayout(this);
