@@ -79,6 +79,9 @@ QWidget* Tfrmkonfig::pageSearch() {
         columnView(lists, "angezeigte Felder (Spalten):", "ListView_zauswahl", shownColumns_);
     ListView_zauswahl_->setEditTriggers(QAbstractItemView::DoubleClicked |
                                         QAbstractItemView::EditKeyPressed);
+    connect(ListView_zauswahl_, &QAbstractItemView::activated, this, [this](const QModelIndex& i) {
+        ListView_zauswahl_->edit(shownColumns_->index(i.row(), 0));  // Enter edits the width
+    });
     auto* buttons = new QVBoxLayout;
     const std::pair<const char*, const char*> commands[] = {{"<<", "Feld hinzufügen"},
                                                             {">>", "Feld entfernen"},

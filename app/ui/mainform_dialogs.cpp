@@ -45,7 +45,9 @@ void TMainform::attachKonfigDialog() {
     hooks.save.resendVolumes = [this] {
         if (!playback_->opened())
             return;
+        // The console's volume fader follows the new outer volume before the players hear it.
         playback_->protocol().rebuildclassswitch();
+        playback_->mpc().setvolumefaderpos(konfig().FADER_VOL_AUSSEN);
         playback_->mpc().remotevolume();
     };
     hooks.save.initKeypad = [this] { playback_->initKeypad(); };

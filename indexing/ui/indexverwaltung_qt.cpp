@@ -156,6 +156,8 @@ void TIndexverwaltungQt::setVisible(bool visible) {
         Q_EMIT opening();
         anzeigen();
     }
+    if (!visible)
+        verwaltung_.setDialogOpen(false);  // hidden by any means: paths are adjusted again
     QDialog::setVisible(visible);
 }
 

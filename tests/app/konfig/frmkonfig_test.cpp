@@ -37,6 +37,7 @@ class FrmKonfig : public ::testing::Test {
         hooks.listFontChanged = [this] { calls.push_back("font"); };
         hooks.showApiTrace = [this] { calls.push_back("trace"); };
         hooks.clearSearchHistory = [this] { calls.push_back("history"); };
+        hooks.endProgram = [this] { calls.push_back("end"); };
         window->setHooks(hooks);
     }
     void TearDown() override { konfig() = RKonfig{}; }
@@ -253,6 +254,37 @@ TEST_F(FrmKonfig, ButtonsOfThePages) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(calls, (std::vector<std::string>{"history", "applied", "trace"}));
     EXPECT_EQ(konfig().indexausnetzwerk, "/srv/musik/");
+}
+
+// The reset keeps a dated backup, starts a fresh file and ends the program; the settings left
+// in memory for the close steps are the defaults with the user id.
+TEST_F(FrmKonfig, StandardWiederherstellenKeepsABackupAndEndsTheProgram) {
+    konfig().FADER_VOL_INNEN = 44;
+    ASSERT_TRUE(saveKonfig(RKonfigEnv{data, "/opt/pk", "1.0", {}}, konfig()));
+    window->show();
+    d.answers = {DialogButton::Abort};
+    ASSERT_TRUE(press(QStringLiteral("Standard wiederherstellen")));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(konfig().FADER_VOL_INNEN, 44);
+    d.answers = {DialogButton::Ok};
+    ASSERT_TRUE(press(QStringLiteral("Standard wiederherstellen")));
+    EXPECT_EQ(d.texts(),
+              (std::vector<std::string>{"Achtung: Ihre aktuelle Konfiguration wird jetzt gelöscht!",
+                                        "Achtung: Ihre aktuelle Konfiguration wird jetzt gelöscht!",
+                                        "Konfiguration wurde entfernt, Startkonfiguration wird "
+                                        "wiederhergestellt!\n\r\n\rBitte Anwendung neu starten!"}));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(calls, std::vector<std::string>{"end"});
+    EXPECT_EQ(konfig().FADER_VOL_INNEN, 30);
+    EXPECT_EQ(konfig().userid, "ABCDEFGHIJKLMNOPQRSTUVWXY");
+    IniFile ini;
+    ASSERT_TRUE(ini.load(iniPath()));
+    EXPECT_EQ(ini.keys("KONFIG"), std::vector<std::string>{"userid"});
+    EXPECT_EQ(ini.readString("KONFIG", "userid", ""), "ABCDEFGHIJKLMNOPQRSTUVWXY");
+    int backups = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        backups += entry.path().filename().string().starts_with("Plattenkiste.inibackup_");
+    EXPECT_EQ(backups, 1);
 }
 
 }  // namespace

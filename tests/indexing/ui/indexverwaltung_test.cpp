@@ -98,6 +98,11 @@ TEST_F(IndexManagement, ListsTheIndexesAndSelectsTheMainWindowsIndex) {
     choose(0);
     EXPECT_EQ(group->title(), QStringLiteral("Index Laufzeitanpassung für \"Alpha\""));
     EXPECT_EQ(d.texts(), std::vector<std::string>{});
+    // No stored path is adjusted while the dialog is open, however it is closed.
+    std::string path = "/m/a.mp3";
+    EXPECT_FALSE(verwaltung.doindexanpassung(path, "Alpha"));
+    dlg.hide();
+    EXPECT_TRUE(verwaltung.doindexanpassung(path, "Alpha"));
 }
 
 TEST_F(IndexManagement, DeleteAsksThenRemovesTheIndexAndTellsTheMainWindow) {
