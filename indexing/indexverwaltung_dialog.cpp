@@ -112,14 +112,15 @@ void TIndexverwaltungDialog::aktualisieren() {
     result = Result::update;
 }
 
-void TIndexverwaltungDialog::loeschen() {
+bool TIndexverwaltungDialog::loeschen() {
     trace(imsg::kTraceDelete);
     if (!selectioncheck()) {
-        return;
+        return false;
     }
-    deleteIndex(fverwaltung.ordner(), trim(selected));
+    const bool deleted = deleteIndex(fverwaltung.ordner(), trim(selected));
     selected.clear();
     anzeigen();
+    return deleted;
 }
 
 void TIndexverwaltungDialog::sichern(std::string target) {

@@ -31,7 +31,8 @@ class TIndexverwaltungDialog {
     void anzeigen();
     void neuerstellen();
     void aktualisieren();
-    void loeschen();
+    // True when the index was deleted (the user confirmed and its files are gone).
+    bool loeschen();
     void sichern(std::string target);  // empty target: the folder picker
     void auswahl(const std::string& name);
     bool einstellungen(const Rwebeinst& par);  // the web settings dialog's OK

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/startup_messages.h"
+#include "app/ui/language.h"
 #include "app/ui/mainform.h"
 #include "app/ui/pk_application.h"
 #include "app/ui/program_windows.h"
@@ -47,6 +48,7 @@ int run(int argc, char** argv) {
     pk::TMainform mainform;
     if (!mainform.FormCreate(pk::currentStartupInput(argc, argv)))
         return 1;
+    pk::applyLanguageOverride(mainform.startup().state().dataPath);
     pk::TProgramWindows windows;
     mainform.attachWindows(&windows);
     QObject::connect(&mainform, &pk::TMainform::closed, &app, &QCoreApplication::quit,

@@ -80,6 +80,8 @@ void TMainform::attachWindows(TProgramWindows* windows) {
         openAlbumExplorer();
         adoptListWindows(*this, *windows_);
     }
+    if (results_)
+        attachDialogs();
     if (auto* welcome = windows_->as<Teinfuehrung>("Teinfuehrung")) {
         connect(welcome, &Teinfuehrung::indexCreationWanted, this, [this] { openIndexCreation(); });
     }

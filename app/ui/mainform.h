@@ -132,6 +132,10 @@ class TMainform : public QMainWindow,
     void openIndexWindows();
     void openIndexCreation();
     void wirePlaybackWindows();
+    // The configuration and index management dialogs (mainform_dialogs.cpp).
+    void attachDialogs();
+    void attachKonfigDialog();
+    void attachIndexManagement();
     // Start and close steps (mainform_host.cpp).
     void performStart(HostStep step);
     void performClose(HostStep step);

@@ -25,13 +25,14 @@ QString windowName(std::string_view className) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// Windows the playback, remote and index hosts build themselves; the keypad and the stream
-// information have no widget at all (a key filter and a bus window).
-constexpr std::array<std::string_view, 10> kBuiltByHosts{
-    "TAutoclosedialog", "TPK_WMSAPI",           "Tkeypad",
-    "Tloopmenue",       "TPK_STREAMINFO",       "Tindexerstellen",
-    "Tstatusframe",     "Tindexerstelleneinst", "Tindexerstellenverzscaneinst",
-    "Tsubdirectory"};
+// Windows the playback, remote and index hosts or the main window build themselves; the keypad
+// and the stream information have no widget at all (a key filter and a bus window).
+constexpr std::array<std::string_view, 13> kBuiltByHosts{
+    "TAutoclosedialog",     "TPK_WMSAPI",           "Tkeypad",
+    "Tloopmenue",           "TPK_STREAMINFO",       "Tindexerstellen",
+    "Tstatusframe",         "Tindexerstelleneinst", "Tindexerstellenverzscaneinst",
+    "Tsubdirectory",        "Tfrmkonfig",           "Tindexverwaltung",
+    "Tindexverwaltungeinst"};
 
 bool needsStandIn(std::string_view className) {
     return className != "TMainform" &&
