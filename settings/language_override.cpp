@@ -1,31 +1,34 @@
 #include "settings/language_override.h"
 
-#include "platform/atomic_file.h"
 #include "platform/textrules.h"
+#include "settings/inifile.h"
+#include "settings/konfig.h"
+#include "settings/konfig_keys.h"
 
 namespace pk {
 
 namespace {
 
-// A stray large file is no language choice.
-constexpr size_t kMaxOverrideBytes = 16;
+// A language code is a few letters; anything longer is no choice.
+constexpr size_t kMaxCodeLength = 8;
 
 }  // namespace
 
-std::string languageOverridePath(const std::string& dataPath) {
-    return dataPath + "/language";
-}
-
 std::string readLanguageOverride(const std::string& dataPath) {
-    std::string bytes;
-    if (!readWholeFile(languageOverridePath(dataPath), bytes, nullptr) ||
-        bytes.size() > kMaxOverrideBytes)
+    IniFile ini;
+    if (!ini.load(konfigIniPath(dataPath)))
         return {};
-    return upperAscii(trim(bytes));
+    const std::string code = upperAscii(trim(ini.readString(kKonfigSection, kLanguageKey, "")));
+    return code.size() > kMaxCodeLength ? std::string() : code;
 }
 
 bool writeLanguageOverride(const std::string& dataPath, const std::string& code) {
-    return writeFileAtomically(languageOverridePath(dataPath), code + "\n", nullptr);
+    const std::string path = konfigIniPath(dataPath);
+    IniFile ini;
+    if (!ini.load(path))
+        return false;
+    ini.writeString(kKonfigSection, kLanguageKey, code);
+    return ini.save(path);
 }
 
 }  // namespace pk

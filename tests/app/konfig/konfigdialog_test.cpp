@@ -10,6 +10,9 @@
 #include "indexing/infobuilder_unit.h"
 #include "media/filetype_unit.h"
 #include "platform/scripted_dialogs.h"
+#include "settings/inifile.h"
+#include "settings/konfig.h"
+#include "settings/konfig_keys.h"
 #include "settings/language_override.h"
 #include "tests/support/temp_dir.h"
 
@@ -309,7 +312,7 @@ TEST_F(KonfigDialog, HooksSeeTheSettingsTakenSoFar) {
     EXPECT_EQ(calls, (std::vector<std::string>{"timer 50 live 50", "volumes 80", "keypad on"}));
 }
 
-TEST_F(KonfigDialog, LanguageIsStoredInTheDataFolder) {
+TEST_F(KonfigDialog, LanguageIsStoredInTheConfigurationFile) {
     ASSERT_TRUE(writeLanguageOverride(data, "DE"));
     Values v = show();
     EXPECT_EQ(v.cbLang, KonfigLanguage::deutsch);
@@ -325,9 +328,16 @@ TEST_F(KonfigDialog, LanguageIsStoredInTheDataFolder) {
     ASSERT_EQ(save(v), KonfigSaveResult::taken);
     EXPECT_TRUE(d.shown.empty());  // the language already set
 
-    pk::test::writeBytes(languageOverridePath(data), " en\n");
+    // A key of the configuration file, kept by the settings' own save.
+    pk::konfig().STYLENAME = "Fusion";
+    ASSERT_TRUE(pk::saveKonfig({data, data, "", {}}, pk::konfig(), nullptr));
     EXPECT_EQ(readLanguageOverride(data), "EN");
-    pk::test::writeBytes(languageOverridePath(data), std::string(4096, 'E'));
+    pk::IniFile ini;
+    ASSERT_TRUE(ini.load(pk::konfigIniPath(data)));
+    ini.writeString(pk::kKonfigSection, pk::kLanguageKey, " en");
+    ASSERT_TRUE(ini.save(pk::konfigIniPath(data)));
+    EXPECT_EQ(readLanguageOverride(data), "EN");
+    ASSERT_TRUE(writeLanguageOverride(data, std::string(4096, 'E')));
     EXPECT_EQ(readLanguageOverride(data), "");
 }
 
