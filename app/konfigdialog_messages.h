@@ -15,11 +15,6 @@ inline constexpr std::string_view kNoVideoPlayer = "Es wurde kein Videoplayer an
 inline constexpr std::string_view kNoIndexPath =
     "Wenn Sie den Index aus einem alternativen Pfad laden wollen, müssen Sie diesen angeben!";
 
-// The language override (printf-style, "DE" or "EN").
-inline constexpr std::string_view kLanguageSet =
-    "Sprache %s wurde eingestellt, bitte starten Sie die Anwendung neu damit die Änderung "
-    "wirksam wird";
-
 // Number checks.
 inline constexpr std::string_view kFaderOuter =
     "\"Playerlautstärke Faderpos außen\" muss zwischen 0 und 100 % liegen!";

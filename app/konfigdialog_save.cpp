@@ -79,12 +79,8 @@ class TKonfigSave {
             return;
         const std::string before = readLanguageOverride(dataPath_);
         writeLanguageOverride(dataPath_, code);
-        if (code != before) {
-            char text[512];
-            std::snprintf(text, sizeof text, std::string(konfigmsg::kLanguageSet).c_str(),
-                          code.c_str());
-            dialogs().information(text);
-        }
+        if (code != before)
+            dialogs().information(languageSetText(code));
     }
 
     static std::string parameter(const std::string& field, bool space) {

@@ -14,6 +14,12 @@ constexpr size_t kMaxCodeLength = 8;
 
 }  // namespace
 
+std::string languageSetText(const std::string& code) {
+    std::string text(kLanguageSet);
+    text.replace(text.find("%s"), 2, code);
+    return text;
+}
+
 std::string readLanguageOverride(const std::string& dataPath) {
     IniFile ini;
     if (!ini.load(konfigIniPath(dataPath)))

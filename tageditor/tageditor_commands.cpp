@@ -9,6 +9,7 @@
 #include "platform/actiontrace.h"
 #include "platform/dialogs.h"
 #include "platform/textrules.h"
+#include "settings/language_override.h"
 #include "tageditor/tageditor_logic.h"
 #include "tageditor/tageditor_messages.h"
 
@@ -211,6 +212,12 @@ void TTageditorLogic::copyFileName() {
 void TTageditorLogic::showMoreTag(int32_t row) {
     if (row >= 0 && row < static_cast<int32_t>(state_.moretags.size()))
         dialogs().information(state_.moretags[static_cast<size_t>(row)]);
+}
+
+void TTageditorLogic::chooseLanguage(const std::string& code) {
+    if (!writeLanguageOverride(dataPath_, code))
+        return;
+    dialogs().information(code.empty() ? std::string(kLanguageReset) : languageSetText(code));
 }
 
 }  // namespace pk

@@ -99,6 +99,10 @@ class TTageditorLogic {
     void properties();
     void scan();
     void copyFileName();
+    // The language menu: "DE" or "EN" is stored for the next start, an empty code removes the
+    // choice; each is confirmed. `dataPath` holds the configuration file.
+    void chooseLanguage(const std::string& code);
+    void setDataPath(std::string dataPath) { dataPath_ = std::move(dataPath); }
     void showMoreTag(int32_t row);
 
     // The picture on view (fCoverView), decoded by the installed decoder; null when none.
@@ -108,6 +112,8 @@ class TTageditorLogic {
     std::function<bool(const std::string& file, std::string& error)> openFile;
 
   private:
+    std::string dataPath_;
+
     void reset();
     void begin(const std::string& fileName, RTagEditExt* ext,
                const std::vector<std::string>* gruppenarray);

@@ -148,6 +148,7 @@ TTageditorHost& TMainform::tagEditor() {
             std::string error;
             return openWithDesktop(link, error);
         };
+        hooks.dataPath = startup_.state().dataPath;
         tagEditor_ = std::make_unique<TTageditorHost>(*results_, std::move(hooks));
     }
     return *tagEditor_;

@@ -11,7 +11,9 @@ namespace pk {
 // A window of its own, not a child of the main window: the main window is disabled while the
 // editor is visible, and a child would be disabled with it.
 TTageditorHost::TTageditorHost(TResultGrid& grid, RHooks hooks)
-    : grid_(grid), hooks_(std::move(hooks)), editor_(std::make_unique<TTageditor>()) {}
+    : grid_(grid), hooks_(std::move(hooks)), editor_(std::make_unique<TTageditor>()) {
+    editor_->logic().setDataPath(hooks_.dataPath);
+}
 
 TTageditorHost::~TTageditorHost() = default;
 

@@ -21,6 +21,7 @@ class TTageditorHost : public TEditLoopHost {
         std::function<std::vector<std::string>()> groups;
         std::function<void(const std::string&)> addGroup;
         PcbOpenLink openLink;  // a web index's file without a local copy
+        std::string dataPath;  // holds the configuration file (the language menu)
     };
 
     TTageditorHost(TResultGrid& grid, RHooks hooks);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -60,6 +62,16 @@ QPushButton* TTageditor::button(const QString& caption, const char* name, QWidge
 
 void TTageditor::buildLayout() {
     auto* layout = new QVBoxLayout(this);
+    auto* menus = named(new QMenuBar(this), QStringLiteral("Menü"), "MainMenu1");
+    QMenu* language = menus->addMenu(QStringLiteral("Sprache"));
+    language->setObjectName(QStringLiteral("mnSprache"));
+    for (const char* code : {"DE", "EN"}) {
+        connect(language->addAction(QString::fromLatin1(code)), &QAction::triggered, this,
+                [this, code] { logic_.chooseLanguage(code); });
+    }
+    connect(language->addAction(QStringLiteral("Zurücksetzen")), &QAction::triggered, this,
+            [this] { logic_.chooseLanguage({}); });
+    layout->setMenuBar(menus);
     layout->addWidget(buildTop());
     auto* middle = new QHBoxLayout;
     pages_ = named(new QTabWidget(this), QStringLiteral("Tags"), "pcTags");

@@ -6,6 +6,7 @@
 
 #include "media/tag_toolbox_unit.h"
 #include "platform/textrules.h"
+#include "settings/language_override.h"
 #include "tageditor/tageditor_messages.h"
 #include "tageditor_fixture.h"
 
@@ -482,6 +483,27 @@ TEST_F(Editor, PlayTracesAndOpensTheFile) {
               (std::vector<std::string>{
                   "Die Datei konnte nicht geöffnet werden\n\rkein Programm",
                   "Für diese Datei kann kein Eigenschaftendialog angezeigt werden:\n\r" + file}));
+}
+
+}  // namespace
+
+namespace {
+
+// The language menu stores the choice in the configuration file for the next start.
+TEST_F(Editor, LanguageMenuStoresAndRemovesTheChoice) {
+    const std::string data = dir.path() + "data";
+    std::filesystem::create_directories(data);
+    logic.setDataPath(data);
+    logic.chooseLanguage("EN");
+    EXPECT_EQ(pk::readLanguageOverride(data), "EN");
+    logic.chooseLanguage({});
+    EXPECT_EQ(pk::readLanguageOverride(data), "");
+    EXPECT_EQ(dialogs.texts(),
+              (std::vector<std::string>{
+                  "Sprache EN wurde eingestellt, bitte starten Sie die Anwendung neu damit die "
+                  "Änderung wirksam wird",
+                  "Die Spracheeinstellung wurde zurückgesetzt, bitte starten Sie die Anwendung neu "
+                  "damit die Änderung wirksam wird"}));
 }
 
 }  // namespace
