@@ -162,6 +162,7 @@ class TMainform : public QMainWindow,
     void focusResultGrid();
     // Album explorer (mainform_albums.cpp).
     void openAlbumExplorer();
+    void printPlaylist();
     void runAlbumSearch(const std::string& term);
     // Commands, keys and menus (mainform_commands.cpp).
     void wireResultGrid();

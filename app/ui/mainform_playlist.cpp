@@ -10,6 +10,7 @@
 #include "playlists/userplaylist_unit.h"
 #include "search/query/search_control.h"
 #include "search/resultgrid/resultgrid_unit.h"
+#include "search/ui/printform.h"
 #include "search/ui/search_panel.h"
 
 namespace pk {
@@ -34,6 +35,7 @@ void TMainform::openPlaylist() {
             playback_->controls().continuousplay(kTitleModePlaylist);
     };
     hooks.mainWindowEnabled = [this] { return isEnabled(); };
+    hooks.print = [this] { printPlaylist(); };
     playlistHost_ = std::make_unique<TPlaylistHost>(
         *playlist_, playback_->opened() ? &playback_->protocol() : nullptr, std::move(hooks));
     playback_->setPlaylist(
@@ -81,6 +83,23 @@ bool TMainform::appendToPlaylist(const std::string& path, const std::string& dis
     }
     playlistHost_->append(path, display, info);
     return true;
+}
+
+// "Playliste drucken": the list print over the playlist's rows.
+void TMainform::printPlaylist() {
+    auto* print = windows_ ? windows_->as<Tprintform>("Tprintform") : nullptr;
+    if (!print || !playlist_)
+        return;
+    print->listedrucken(Drucklistenart::playliste, [this](bool) {
+        const TdynGrid& grid = playlist_->grid();
+        std::vector<RDruckzeile> rows;
+        for (int32_t r = 0; r < grid.rowcount(); ++r) {
+            const std::string path = grid.getcell(kUpColPath, r);
+            if (!path.empty())
+                rows.push_back({grid.getcell(kUpColDisplay, r), grid.getcell(kUpColInfo, r), path});
+        }
+        return rows;
+    });
 }
 
 }  // namespace pk

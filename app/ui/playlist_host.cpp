@@ -34,7 +34,7 @@ void TPlaylistHost::adoptWindows(TProgramWindows& windows, QWidget& mainWindow) 
     auto import = std::make_unique<TuserplaylistenimportQt>(list_);
     auto exporter = std::make_unique<TuserplaylistenexportQt>(list_);
     window->setImportExport(import.get(), exporter.get());
-    window->setHooks({hooks_.continuousPlay, hooks_.mainWindowEnabled, {}});
+    window->setHooks({hooks_.continuousPlay, hooks_.mainWindowEnabled, hooks_.print});
     window->follow(&mainWindow);
     window_ = window.get();
     windows.adopt("Tuserplaylistenimport", std::move(import));

@@ -31,6 +31,7 @@ class TPlaylistHost : public TUserPlaylistHost {
         std::function<void(bool)> wait;
         std::function<void()> continuousPlay;
         std::function<bool()> mainWindowEnabled;
+        std::function<void()> print;  // "Playliste drucken"
     };
 
     // `protocol` null: no players (the list only keeps files).
