@@ -172,8 +172,8 @@ class TAlbumFlowHost {
   public:
     virtual ~TAlbumFlowHost() = default;
     // Selects the album row in the album explorer and runs its main search; `shown` runs once
-    // the hits are in the result grid (not at all when no search could start).
-    virtual void openAlbum(int32_t row, std::function<void()> shown) = 0;
+    // the hits are in the result grid. False when no search could start (`shown` never runs).
+    virtual bool openAlbum(int32_t row, std::function<void()> shown) = 0;
     // Column 0 of every result grid row.
     virtual std::vector<std::string> resultTitles() = 0;
     // Selects the result grid row and runs "Abspielen (=Doppelklick)".
