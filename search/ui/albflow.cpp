@@ -136,11 +136,20 @@ void Talbflow::buildControls() {
     auto* repeat = named(new QPushButton(this), QStringLiteral("imgwiedergabe"),
                          QStringLiteral("fortlaufende Wiedergabe"));
     repeat->setFlat(true);
-    repeat->setFocusPolicy(Qt::NoFocus);
     repeat->setIcon(albflowpictures::repeat(kPictureSize));
     repeat->setIconSize({kPictureSize, kPictureSize});
     connect(repeat, &QPushButton::clicked, this, [this] { host_.playButton(); });
     repeatImage_ = repeat;
+    // Tab reaches the picture buttons, Space presses them.
+    for (QWidget* picture : {playerImage_, leafImage_, repeatImage_}) {
+        auto buttons = picture->findChildren<QAbstractButton*>();
+        if (auto* button = qobject_cast<QAbstractButton*>(picture))
+            buttons << button;
+        for (QAbstractButton* button : buttons) {
+            button->setFocusPolicy(Qt::TabFocus);
+            button->installEventFilter(this);
+        }
+    }
 }
 
 void Talbflow::placeControls() {
@@ -389,11 +398,14 @@ void Talbflow::keyReleaseEvent(QKeyEvent* event) {
         QWidget::keyReleaseEvent(event);
 }
 
-// The title list keeps its keys (Enter plays); the key table sees them too.
+// The title list keeps its keys (Enter plays); the key table sees them too. A focused picture
+// button keeps Space and Tab; the browser's keys go to the key table alone.
 bool Talbflow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == titles_ &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
-        keyEvent(static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QWidget::eventFilter(watched, event);
+    const bool kept = keyEvent(static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
+    if (kept && watched != titles_)
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

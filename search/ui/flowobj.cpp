@@ -51,9 +51,7 @@ void TFlowObj::paintEvent(QPaintEvent*) {
 }
 
 THalfButton::THalfButton(const QPixmap& picture, bool rightHalf, QWidget* parent)
-    : QAbstractButton(parent), picture_(picture), rightHalf_(rightHalf) {
-    setFocusPolicy(Qt::NoFocus);
-}
+    : QAbstractButton(parent), picture_(picture), rightHalf_(rightHalf) {}
 
 void THalfButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -174,6 +174,17 @@ TEST_F(Albflow, ARightKeyHeldOverTwoTicksLeafsTwoAlbumsAndWraps) {
     ASSERT_TRUE(pktest::pressButton(flow.get(), "zurückblättern"));
     ticks(1);
     EXPECT_EQ(middle(), kGamma);
+    // From the keyboard: Space presses a focused picture button, the arrows still leaf.
+    auto* forward = qobject_cast<QWidget*>(
+        findAccessible(flow.get(), QAccessible::Button, "vorblättern")->object());
+    forward->setFocus();
+    QTest::keyClick(forward, Qt::Key_Space);
+    ticks(1);
+    EXPECT_EQ(middle(), kAlpha);
+    QTest::keyClick(forward, Qt::Key_Left);
+    ticks(1);
+    EXPECT_EQ(middle(), kGamma);
+    EXPECT_TRUE(forward->hasFocus());
 }
 
 TEST_F(Albflow, EnterOpensTheMiddleAlbumOnceAndListsItsTitles) {
