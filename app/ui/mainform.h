@@ -12,6 +12,7 @@
 #include "app/maincommands.h"
 #include "app/startup.h"
 #include "search/albums/album_explorer.h"
+#include "search/albums/album_flow.h"
 
 class QPushButton;
 class QToolBar;
@@ -38,11 +39,13 @@ class TIndexWindows;
 class Tzinfviewer;
 class TAlbenExplorer;
 class TTageditorHost;
+class Talbflow;
 
 class TMainform : public QMainWindow,
                   public StartupHost,
                   public TMainCommandHost,
-                  public TAlbumExplorerHost {
+                  public TAlbumExplorerHost,
+                  public TAlbumFlowHost {
     Q_OBJECT
   public:
     explicit TMainform(StartupServices& services = systemStartupServices());
@@ -110,6 +113,15 @@ class TMainform : public QMainWindow,
     void appendShownToPlaylist() override;
     void openFolderOf(const std::string& file) override;
     void browseAlbums(int32_t first, int32_t last) override;
+
+    // TAlbumFlowHost
+    bool openAlbum(int32_t row, std::function<void()> shown) override;
+    std::vector<std::string> resultTitles() override;
+    void playResult(int32_t row) override;
+    int32_t faderpos() override;
+    RFlowPlayer player(int number) override;
+    void remoteButton(int number, bool lefthalf) override;
+    void playButton() override;
 
   Q_SIGNALS:
     // The close sequence has run; the application ends.
@@ -210,6 +222,7 @@ class TMainform : public QMainWindow,
     std::unique_ptr<TTageditorHost> tagEditor_;  // made at its first use
     std::unique_ptr<TAlbumExplorer> albums_;
     TAlbenExplorer* albumWindow_ = nullptr;  // owned by the program's windows
+    Talbflow* albumFlow_ = nullptr;          // owned by the program's windows
     std::function<void()> afterSearch_;      // runs once the next search has shown its hits
     bool searching_ = false;
     bool trayWindowsOpen_[2] = {false, false};  // album explorer, playlist when sent to tray

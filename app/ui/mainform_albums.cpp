@@ -3,12 +3,16 @@
 // search for it.
 #include "app/ui/index_host.h"
 #include "app/ui/mainform.h"
+#include "app/ui/playback_host.h"
 #include "app/ui/program_windows.h"
 #include "platform/dialogs.h"
 #include "platform/ui/background_task.h"
+#include "search/albums/album_flow_messages.h"
 #include "search/query/search_control.h"
 #include "search/query/search_messages.h"
+#include "search/resultgrid/resultgrid_unit.h"
 #include "search/ui/albenexplorer.h"
+#include "search/ui/albflow.h"
 #include "search/ui/resultgrid_model.h"
 #include "search/ui/search_panel.h"
 #include "settings/konfig.h"
@@ -23,6 +27,9 @@ void TMainform::openAlbumExplorer() {
     connect(albumWindow_, &TAlbenExplorer::searchWanted, this,
             [this](const std::string& term) { runAlbumSearch(term); });
     windows_->adopt("TAlbenExplorer", std::move(window));
+    auto flow = std::make_unique<Talbflow>(albums_->grid(), index_->index(), *this);
+    albumFlow_ = flow.get();
+    windows_->adopt("Talbflow", std::move(flow));
     // A new index empties the album list; the load that does it may run on the search's worker.
     searchControl_->albumgridleeren = [this] {
         QMetaObject::invokeMethod(
@@ -111,8 +118,60 @@ void TMainform::openFolderOf(const std::string& file) {
 }
 
 // The cover browser over the explorer's albums.
-void TMainform::browseAlbums(int32_t, int32_t) {
-    showWindow("Talbflow", true);
+void TMainform::browseAlbums(int32_t first, int32_t last) {
+    if (albumFlow_)
+        albumFlow_->showFlow(first, last);
+}
+
+bool TMainform::openAlbum(int32_t row, std::function<void()> shown) {
+    if (!albums_ || searching_)
+        return false;
+    albumWindow_->selectAlbumRow(row);
+    if (!albums_->choose(row, *this) || !searching_)
+        return false;
+    afterSearch_ = [then = std::move(afterSearch_), shown = std::move(shown)] {
+        if (then)
+            then();
+        shown();
+    };
+    return true;
+}
+
+std::vector<std::string> TMainform::resultTitles() {
+    std::vector<std::string> titles;
+    for (int32_t row = 0; results_ && row < results_->rowcount(); ++row)
+        titles.push_back(results_->grid().getcell(0, row));
+    return titles;
+}
+
+void TMainform::playResult(int32_t row) {
+    if (!results_ || row < 0 || row >= results_->rowcount())
+        return;
+    setCurrentRow(row);
+    run(TMainAction::play);
+}
+
+int32_t TMainform::faderpos() {
+    return playback_ && playback_->opened() ? playback_->mpc().faderpos() : 0;
+}
+
+RFlowPlayer TMainform::player(int number) {
+    if (!playback_ || !playback_->opened())
+        return {std::string(albflowmsg::kKeinTitel), 0};
+    const RConsolePlayer& p =
+        playback_->mpc().player(number == 1 ? TPlayerSlot::Player1 : TPlayerSlot::Player2);
+    return {p.title, p.position};
+}
+
+void TMainform::remoteButton(int number, bool lefthalf) {
+    if (playback_ && playback_->opened())
+        playback_->controls().btnfernsteuerung(number, true, lefthalf);
+}
+
+// As a click on the play button beside the console.
+void TMainform::playButton() {
+    if (commands_)
+        commands_->continuousPlay();
 }
 
 }  // namespace pk

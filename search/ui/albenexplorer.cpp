@@ -147,6 +147,11 @@ int32_t TAlbenExplorer::currentAlbumRow() const {
     return grid_->currentIndex().isValid() ? grid_->currentIndex().row() : -1;
 }
 
+void TAlbenExplorer::selectAlbumRow(int32_t row) {
+    if (row >= 0 && row < model_->rowCount())
+        grid_->setCurrentIndex(model_->index(row, 0));
+}
+
 std::string TAlbenExplorer::term() const {
     return input_->currentText().toStdString();
 }

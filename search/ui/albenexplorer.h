@@ -35,6 +35,7 @@ class TAlbenExplorer : public QWidget {
     std::string term() const;
     void setTerm(const std::string& text);
     int32_t currentAlbumRow() const;
+    void selectAlbumRow(int32_t row);
     // "Stöbern" waits for "Alle" to fill the list.
     bool browsePending() const { return browsePending_; }
     void browseAfterSearch();

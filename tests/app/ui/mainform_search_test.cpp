@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -20,7 +21,10 @@
 #include "app/ui/program_windows.h"
 #include "platform/scripted_dialogs.h"
 #include "playlists/userplaylist_unit.h"
+#include "search/resultgrid/resultgrid_unit.h"
 #include "search/ui/albenexplorer.h"
+#include "search/ui/albflow.h"
+#include "search/ui/flowobj.h"
 #include "search/ui/resultgrid_view.h"
 #include "settings/konfig.h"
 #include "tests/platform_os/temp_folder.h"
@@ -284,6 +288,52 @@ TEST_F(MainformSearch, AlbumExplorerListsAlbumsAndChoosingOneSearchesForIt) {
     EXPECT_EQ(dialogs.texts().back(), "Im Ordner " + dir.sub("musik") + " liegt kein Cover!");
     EXPECT_TRUE(pktest::pressButton(explorer, QStringLiteral("Stöbern")));
     EXPECT_TRUE(windows->isVisible("Talbflow"));
+}
+
+// The cover browser over the explorer's one album: Enter opens the middle album, the main search
+// for it runs on its worker, and the album's titles fill the list inside the cover.
+TEST_F(MainformSearch, CoverBrowserOpensTheMiddleAlbumThroughTheMainSearch) {
+    auto* explorer = windows->as<pk::TAlbenExplorer>("TAlbenExplorer");
+    auto* flow = windows->as<pk::Talbflow>("Talbflow");
+    ASSERT_NE(explorer, nullptr);
+    ASSERT_NE(flow, nullptr);
+    form->show();
+    if (!explorer->isVisible())
+        EXPECT_TRUE(pktest::pressButton(form.get(), QStringLiteral("Alben")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return explorer->isVisible(); }, 2000));
+    findAccessible(explorer, QAccessible::RadioButton, QStringLiteral("Verzeichnis"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->searching(); }, 10000));
+    dialogs.answers.push_back(pk::DialogButton::Yes);  // load every album first
+    EXPECT_TRUE(pktest::pressButton(explorer, QStringLiteral("Stöbern")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->searching() && flow->isVisible(); }, 10000));
+    EXPECT_EQ(dialogs.texts().back(),
+              "Sie haben noch keine Alben zum Durchblättern in der Liste, wollen Sie alle laden?");
+    for (QTimer* timer : flow->findChildren<QTimer*>())
+        timer->stop();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(flow));
+    EXPECT_EQ(flow->frontTile(flow->flow().middle())->accessibleName(), "musik\n\r4 Titel");
+
+    QTest::keyClick(flow, Qt::Key_Return);
+    flow->keytimerTimer();
+    QAccessibleInterface* list = findAccessible(flow, QAccessible::List, QStringLiteral("Titel"));
+    ASSERT_NE(list, nullptr);
+    auto* titles = qobject_cast<QListWidget*>(list->object());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return titles->isEnabled() && titles->count() == 4; }, 10000));
+    EXPECT_EQ(hits(), "4 Dat.");
+    EXPECT_EQ(pk::konfig().Suchquelle, U'a');
+    QStringList shown, grid;
+    for (int r = 0; r < 4; ++r) {
+        shown << titles->item(r)->text();
+        grid << QString::fromStdString(form->results()->grid().getcell(0, r));
+    }
+    EXPECT_EQ(shown, grid);
+    EXPECT_TRUE(shown.contains(QStringLiteral("  Abba - Waterloo")));  // as the grid shows it
+    QTest::keyClick(flow, Qt::Key_Escape);
+    flow->keytimerTimer();
+    EXPECT_FALSE(flow->isVisible());
 }
 
 }  // namespace
