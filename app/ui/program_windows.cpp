@@ -1,7 +1,5 @@
 #include "app/ui/program_windows.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
@@ -25,22 +23,8 @@ QString windowName(std::string_view className) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// Windows the playback, remote and index hosts or the main window build themselves; the keypad
-// and the stream information have no widget at all (a key filter and a bus window).
-constexpr std::array<std::string_view, 13> kBuiltByHosts{
-    "TAutoclosedialog",     "TPK_WMSAPI",           "Tkeypad",
-    "Tloopmenue",           "TPK_STREAMINFO",       "Tindexerstellen",
-    "Tstatusframe",         "Tindexerstelleneinst", "Tindexerstellenverzscaneinst",
-    "Tsubdirectory",        "Tfrmkonfig",           "Tindexverwaltung",
-    "Tindexverwaltungeinst"};
-
-bool needsStandIn(std::string_view className) {
-    return className != "TMainform" &&
-           std::find(kBuiltByHosts.begin(), kBuiltByHosts.end(), className) == kBuiltByHosts.end();
-}
-
-// The windows that are built; the others are empty windows with their caption until their
-// subsystems build them.
+// The windows that need nothing of the main window; the others are built by the hosts or
+// adopted from the main window, which needs them.
 std::unique_ptr<QWidget> makeWindow(std::string_view className) {
     if (className == "Tinfoform")
         return std::make_unique<Tinfoform>();
@@ -61,29 +45,14 @@ std::unique_ptr<QWidget> makeWindow(std::string_view className) {
     return nullptr;
 }
 
-std::unique_ptr<QWidget> makeStandIn(const RWindowClass& cls) {
-    if (auto built = makeWindow(cls.className)) {
-        built->setObjectName(windowName(cls.className));
-        return built;
-    }
-    auto w = std::make_unique<QWidget>();
-    w->setObjectName(windowName(cls.className));
-    w->setWindowTitle(
-        QString::fromUtf8(cls.caption.data(), static_cast<qsizetype>(cls.caption.size())));
-    auto* layout = new QVBoxLayout(w.get());
-    auto* label = new QLabel(w.get());
-    label->setObjectName(QStringLiteral("text"));
-    layout->addWidget(label);
-    w->resize(320, 120);
-    return w;
-}
-
 }  // namespace
 
 TProgramWindows::TProgramWindows() {
     for (const auto& cls : windowCreationOrder()) {
-        if (needsStandIn(cls.className))
-            windows_.emplace(std::string(cls.className), makeStandIn(cls));
+        if (auto built = makeWindow(cls.className)) {
+            built->setObjectName(windowName(cls.className));
+            windows_.emplace(std::string(cls.className), std::move(built));
+        }
     }
 }
 

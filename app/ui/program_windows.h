@@ -1,15 +1,25 @@
 #pragma once
-// The program's other windows, created once in their fixed order after the main window. The
-// windows the main window's subsystems need are real; those of subsystems still to come are
-// empty windows with their caption; windows the hosts build themselves get none.
+// The program's other windows, created once in their fixed order after the main window. Those
+// that need nothing of the main window are made here; the main window adopts those that need
+// its parts; the windows the hosts build themselves have no place here.
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace pk {
+
+// Windows the playback, remote, index and configuration hosts build themselves; the keypad and
+// the stream information have no widget at all (a key filter and a bus window).
+inline constexpr std::array<std::string_view, 13> kWindowsBuiltByHosts{
+    "TAutoclosedialog",     "TPK_WMSAPI",           "Tkeypad",
+    "Tloopmenue",           "TPK_STREAMINFO",       "Tindexerstellen",
+    "Tstatusframe",         "Tindexerstelleneinst", "Tindexerstellenverzscaneinst",
+    "Tsubdirectory",        "Tfrmkonfig",           "Tindexverwaltung",
+    "Tindexverwaltungeinst"};
 
 class TProgramWindows {
   public:

@@ -1,4 +1,5 @@
 #include "app/ui/mainform.h"
+#include "app/startup_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,17 @@ TEST_F(MainformFixture, EveryWindowCaptionBelongsToOneWindow) {
     for (const char* cls :
          {"TAutoclosedialog", "TPK_WMSAPI", "Tkeypad", "Tloopmenue", "TPK_STREAMINFO"}) {
         EXPECT_EQ(windows.window(cls), nullptr) << cls;
+    }
+    // Every other window of the creation order is a real one: never a caption over nothing.
+    for (const auto& cls : pk::windowCreationOrder()) {
+        const std::string_view name = cls.className;
+        if (name == "TMainform" ||
+            std::find(pk::kWindowsBuiltByHosts.begin(), pk::kWindowsBuiltByHosts.end(), name) !=
+                pk::kWindowsBuiltByHosts.end())
+            continue;
+        QWidget* w = windows.window(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_FALSE(w->findChildren<QWidget*>().isEmpty()) << name;
     }
 }
 
