@@ -126,6 +126,7 @@ bool TResultInfoHost::onUiThread(const std::function<void()>& work) {
 void TResultInfoHost::setupgrid() {
     refs_.clear();
     refsFirst_ = 0;
+    handovers_.clear();  // rows of a run that was stopped belong to another grid
     onUiThread([this] {
         rowcount_.store(grid_.rowcount());
         if (hooks_.setupgrid)
@@ -134,6 +135,7 @@ void TResultInfoHost::setupgrid() {
 }
 
 void TResultInfoHost::showindicator(bool visible) {
+    flushhandovers();
     onUiThread([this, visible] {
         indicatorShown_ = visible;
         if (hooks_.showindicator)
@@ -142,6 +144,7 @@ void TResultInfoHost::showindicator(bool visible) {
 }
 
 bool TResultInfoHost::fetchrefs(int32_t first) {
+    flushhandovers();
     std::vector<RRowRef> batch;
     int32_t count = 0;
     const bool fetched = onUiThread([&] {
@@ -182,8 +185,25 @@ void TResultInfoHost::applyinfo(int32_t row, const std::string& text) {
     applyrowinf(cells, row, text, konfig().AlsEigeneSpalte);
 }
 
+// The shown rows still fill at once to the eye: a batch goes at most every 40 ms.
 void TResultInfoHost::handover(int32_t row, const std::string& text) {
-    onUiThread([this, row, &text] { applyinfo(row, text); });
+    constexpr size_t kBatchRows = 256;
+    constexpr auto kBatchPause = std::chrono::milliseconds(40);
+    handovers_.emplace_back(row, text);
+    if (handovers_.size() >= kBatchRows ||
+        std::chrono::steady_clock::now() - lastHandover_ >= kBatchPause)
+        flushhandovers();
+}
+
+void TResultInfoHost::flushhandovers() {
+    lastHandover_ = std::chrono::steady_clock::now();
+    if (handovers_.empty())
+        return;
+    onUiThread([this] {
+        for (const auto& [row, text] : handovers_)
+            applyinfo(row, text);
+    });
+    handovers_.clear();
 }
 
 }  // namespace pk

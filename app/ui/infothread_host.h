@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -66,6 +67,9 @@ class TResultInfoHost : public QObject, public TInfoThreadHost {
     bool onUiThread(const std::function<void()>& work);
     bool fetchrefs(int32_t first);
     void applyinfo(int32_t row, const std::string& text);
+    // Hands the collected rows to the grid in one call (one wait for the user-interface
+    // thread per batch, not per row: under load each wait costs a scheduling slice).
+    void flushhandovers();
 
     TResultGrid& grid_;
     QPointer<QWidget> mainwindow_;
@@ -85,6 +89,8 @@ class TResultInfoHost : public QObject, public TInfoThreadHost {
     int32_t refsFirst_ = 0;
     std::vector<RRowRef> refs_;
     std::unique_ptr<TResultGrid> rowgrid_;
+    std::vector<std::pair<int32_t, std::string>> handovers_;
+    std::chrono::steady_clock::time_point lastHandover_;
 
     Ttimerthread_inf thread_{*this};  // last: ends before the members it uses go
 };
