@@ -93,7 +93,9 @@ std::string fileChooserFilter(std::string_view filter) {
             if (!pattern.empty()) {
                 if (!patterns.empty())
                     patterns += ' ';
-                patterns += pattern == "*.*" ? std::string("*") : std::string(pattern);
+                // Programs have no extension here: "*.exe" offers every file, as "*.*" does.
+                patterns += pattern == "*.*" || pattern == "*.exe" ? std::string("*")
+                                                                   : std::string(pattern);
             }
             start = semi + 1;
         }

@@ -33,12 +33,13 @@ TEST(Dialogs, ScriptedRecordsAndAnswersFromQueue) {
     EXPECT_TRUE(scripted.fileRequests[1].save);
 }
 
-// The choosers' filters in the toolkit's form; "*.*" takes files without a dot too.
+// The choosers' filters in the toolkit's form; "*.*" takes files without a dot too, "*.exe"
+// every file (programs have no extension here).
 TEST(Dialogs, FileChooserFilters) {
     const std::pair<const char*, const char*> cases[] = {
         {"Playliste (*.m3u)|*.m3u", "Playliste (*.m3u)"},
         {"Text Datei (*.txt)|*.txt|Alle Dateien (*.*)|*.*", "Text Datei (*.txt);;Alle Dateien (*)"},
-        {"Programme (*.exe)|*.exe|Alle Dateien (*.*)|*.*", "Programme (*.exe);;Alle Dateien (*)"},
+        {"Programme (*.exe)|*.exe|Alle Dateien (*.*)|*.*", "Programme (*);;Alle Dateien (*)"},
         {"Bilder|*.jpg;*.png", "Bilder (*.jpg *.png)"},
         {"", ""},
         {"kaputt", ""},
