@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
   qt6-base-dev libgl-dev libmpv-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  ffmpeg lame flac vorbis-tools python3 python3-mutagen xdg-utils
+  ffmpeg lame flac vorbis-tools python3 python3-mutagen xdg-utils poppler-utils
   xvfb xauth dbus at-spi2-core python3-pyatspi
 )
 missing=()

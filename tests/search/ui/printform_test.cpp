@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <QApplication>
 #include <QPrinter>
 #include <filesystem>
 
+#include "platform/processes.h"
 #include "search/resultgrid/resultgrid_unit.h"
 #include "settings/konfig.h"
 #include "tests/search/search_test_util.h"
@@ -24,6 +27,21 @@ int pdfPages(const std::string& pdf) {
             ++pages;
     }
     return pages;
+}
+
+// The text of a PDF file as pdftotext reads it back, in its layout; empty when it fails. The tool
+// comes with the build's packages: its absence is a failure, not a reason to skip.
+std::string pdfText(const std::string& pdf) {
+    const std::string text = pdf + ".txt";
+    std::string error;
+    const auto child =
+        pk::spawnProgram("pdftotext", {"-layout", "-enc", "UTF-8", pdf, text}, error);
+    int status = -1;
+    if (child && ::waitpid(*child, &status, 0) == *child && WIFEXITED(status) &&
+        WEXITSTATUS(status) == 0)
+        return pk::test::readBytes(text);
+    ADD_FAILURE() << "pdftotext (poppler-utils) did not run: " << error << " status " << status;
+    return {};
 }
 
 class Printform : public searchtest::SearchTest {
@@ -90,6 +108,10 @@ TEST_F(Printform, OpeningPrintsTheResultGridAfterTheQuestions) {
     const std::string bytes = pk::test::readBytes(pdf);
     EXPECT_TRUE(bytes.starts_with("%PDF"));
     EXPECT_EQ(pdfPages(bytes), 1);
+    const std::string text = pdfText(pdf);
+    for (const char* line : {"Plattenkiste Suchergebnis", "Titel 0", "Titel 1", "Titel 2",
+                             "Anzahl der Titel: 3", "Spiellänge: 9 Minuten, 0 Sekunden"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->druckt());
 }
