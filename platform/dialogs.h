@@ -37,8 +37,7 @@ struct FileRequest {
 };
 
 // The filter as the toolkit's file chooser takes it: "Description (patterns)" entries joined by
-// ";;", where "*.*" means every file (also those without a dot), and so does "*.exe": Linux
-// programs have no extension.
+// ";;", where "*.*" means every file (also those without a dot).
 std::string fileChooserFilter(std::string_view filter);
 
 class Dialogs {
