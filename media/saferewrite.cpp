@@ -134,6 +134,30 @@ bool renameover(const std::string& source, const std::string& target, std::strin
     return true;
 }
 
+// Copies `count` bytes from `from` of `reader` to the writer's position inside the kernel, with
+// no trip through a buffer. 1: done; 0: the system cannot here, nothing was copied; -1: failed.
+int copyinkernel(TFileStream& reader, TFileStream& writer, int64_t from, int64_t count,
+                 std::string& error) {
+    loff_t in = from;
+    loff_t out = writer.position();
+    while (count > 0) {
+        const ssize_t n =
+            ::copy_file_range(reader.fd(), &in, writer.fd(), &out, static_cast<size_t>(count), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && in == from &&
+            (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP ||
+             errno == EBADF))
+            return 0;
+        if (n < 0)
+            return error = writer.fileName() + ": write: " + std::strerror(errno), -1;
+        if (n == 0)
+            return error = reader.fileName() + ": read: unexpected end of file", -1;
+        count -= n;
+    }
+    return reader.seek(in) && writer.seek(out) ? 1 : (error = writer.error(), -1);
+}
+
 }  // namespace
 
 std::string tmpfilename(std::string_view source, SystemTime now) {
@@ -177,10 +201,22 @@ bool copyfiledata(TFileStream& reader, TFileStream& writer, std::span<uint8_t> b
     }
     if (!reader.seek(offset))
         return error = reader.error(), false;
+    bool inkernel = true;
     for (int64_t remaining = total; remaining > 0;) {
         if (progress)
             progress(total, total - remaining, inf);
         auto step = buffer.first(size_t(std::min<int64_t>(remaining, int64_t(buffer.size()))));
+        if (inkernel) {
+            const int copied = copyinkernel(reader, writer, offset + total - remaining,
+                                            int64_t(step.size()), error);
+            if (copied < 0)
+                return false;
+            if (copied > 0) {
+                remaining -= int64_t(step.size());
+                continue;
+            }
+            inkernel = false;
+        }
         if (!reader.readExact(step))
             return error = reader.error(), false;
         if (!writer.writeAll(step))

@@ -58,26 +58,47 @@ void removestalecopies(const std::filesystem::path& folder) {
 }
 
 // A copy of the file in its real folder, with its extension (the tag classes choose by it).
+// A failure names the file, as the platform's reason alone would not.
 bool workingcopy(const std::string& fileName, std::string& copy, std::string& error) {
+    const auto fail = [&](const std::string& reason) {
+        error = fileName + ": " + reason;
+        return false;
+    };
     std::error_code ec;
     const std::filesystem::path real = std::filesystem::canonical(fileName, ec);
     if (ec)
-        return error = ec.message(), false;
+        return fail(ec.message());
     removestalecopies(real.parent_path());
     const std::string ext = extractFileExt(real.filename().string());
     std::string pattern =
         (real.parent_path() / (std::string(kCopyPrefix) + "XXXXXX")).string() + ext;
     const int fd = ::mkstemps(pattern.data(), static_cast<int>(ext.size()));
     if (fd < 0)
-        return error = std::strerror(errno), false;
+        return fail(std::strerror(errno));
     ::close(fd);
     copy = pattern;
     if (!std::filesystem::copy_file(real, copy, std::filesystem::copy_options::overwrite_existing,
                                     ec)) {
         ::unlink(copy.c_str());
-        return error = ec.message(), false;
+        return fail(ec.message());
     }
     return true;
+}
+
+// The user edited one file: a writer's message about the working copy, or about the temporary
+// file it rewrites the copy through (named by its folder while it has no name), names that file.
+void namethefile(std::string& error, const std::string& copy, const std::string& fileName) {
+    replaceall(error, copy, fileName);
+    const std::string folder = extractFilePath(copy);
+    std::string named;
+    for (size_t at = error.find(folder); !folder.empty() && at != std::string::npos;
+         at = error.find(folder, at + named.size())) {
+        const size_t rest = at + folder.size();
+        const size_t end = error.find_first_of(": ", rest);
+        const std::string name = error.substr(rest, end == std::string::npos ? end : end - rest);
+        named = name.empty() || isrewritetempname(name) ? fileName : folder + name;
+        error.replace(at, folder.size() + name.size(), named);
+    }
 }
 
 }  // namespace
@@ -155,7 +176,7 @@ bool TTageditorLogic::writeTags(std::string& error) {
     const bool done = writeTagsInto(copy, error) && replacefile(copy, state_.fileName, error);
     if (!done) {
         ::unlink(copy.c_str());
-        replaceall(error, copy, state_.fileName);
+        namethefile(error, copy, state_.fileName);
     }
     return done;
 }

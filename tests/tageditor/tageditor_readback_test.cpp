@@ -1,5 +1,6 @@
 // What the editor saved, read back by another tag reader (mutagen) with the audio decoded before
-// and after; and a save cut short by the file size limit, which must leave the file as it was.
+// and after; and saves cut short by the file size limit or refused by the folder, which must
+// leave the file as it was and name it.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 
 #include "tageditor_fixture.h"
+#include "tests/support/other_user.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -117,27 +119,34 @@ std::string saveWithSizeLimit(const std::function<std::vector<std::string>()>& s
     return texts;
 }
 
+// The message names the file the user edited, never the working copy or the writer's temporary
+// file beside it.
 TEST_F(Editor, ASaveCutShortLeavesTheFileAndSaysWhy) {
     struct Case {
         const char* fixture;
-        off_t slack;       // the limit against the file's size
-        const char* head;  // the message begins and ends so; between, the writer's place
-        const char* tail;
+        off_t slack;         // the limit against the file's size
+        bool namedTemp;      // the writer's temporary file has a name
+        const char* before;  // the message is the prefix, this, the file's name, `after`
+        const char* after;
     };
+    const char* const kCopyFails = "\n\r";
+    const char* const kWriterFails = " (advanced tag)\n\r(savtofileid3v2: ";
     for (const Case& c : {
              // The working copy cannot even be made.
-             Case{"id3v1/mutagen_v1.mp3", -100, "\n\rFile too large", ""},
+             Case{"id3v1/mutagen_v1.mp3", -100, false, kCopyFails, ": File too large"},
              // The copy is made; the rich tag grows the file past the limit.
-             Case{"id3v1/mutagen_v1.mp3", 16,
-                  " (advanced tag)\n\r(savtofileid3v2: ", ": write: File too large)"},
-             Case{"flac_tags/flac_basic.flac", 16,
-                  " (advanced tag)\n\r(savtofileid3v2: ", ": write: File too large)"},
+             Case{"id3v1/mutagen_v1.mp3", 16, false, kWriterFails, ": write: File too large)"},
+             Case{"id3v1/mutagen_v1.mp3", 16, true, kWriterFails, ": write: File too large)"},
+             Case{"flac_tags/flac_basic.flac", 16, false, kWriterFails, ": write: File too large)"},
          }) {
-        SCOPED_TRACE(std::string(c.fixture) + " " + std::to_string(c.slack));
+        SCOPED_TRACE(std::string(c.fixture) + " " + std::to_string(c.slack) +
+                     (c.namedTemp ? " named" : ""));
         const std::string file = copy(c.fixture);
         const std::string before = readBytes(file);
         const std::string texts = saveWithSizeLimit(
             [&] {
+                if (c.namedTemp)
+                    ::setenv("PK_SAFEREWRITE_NAMED_TEMP", "1", 1);
                 edit(file, [&] {
                     logic.setRich(pk::rf_comment, std::string(20000, 'x'));
                     logic.ok();
@@ -146,16 +155,34 @@ TEST_F(Editor, ASaveCutShortLeavesTheFileAndSaysWhy) {
                 return dialogs.texts();
             },
             static_cast<off_t>(before.size()) + c.slack);
-        const std::string head =
-            std::string("Es ist ein Fehler beim Speichern aufgetreten") + c.head;
-        EXPECT_TRUE(texts.starts_with(head) && texts.ends_with(std::string(c.tail) + "\n--\n") &&
-                    texts.find("\n--\n") == texts.size() - 4)
-            << texts;
-        EXPECT_EQ(texts.find(".pk-tagedit-"), std::string::npos) << texts;
+        EXPECT_EQ(texts, std::string("Es ist ein Fehler beim Speichern aufgetreten") + c.before +
+                             file + c.after + "\n--\n");
         EXPECT_EQ(readBytes(file), before);
         for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
             EXPECT_FALSE(entry.path().filename().string().starts_with(".pk-")) << entry.path();
     }
+}
+
+// A folder the user may not write to: no working copy can be made there.
+TEST_F(Editor, ASaveIntoAReadOnlyFolderNamesTheFile) {
+    namespace fs = std::filesystem;
+    const std::string file = copy("id3v1/mutagen_v1.mp3");
+    const std::string before = readBytes(file);
+    pk::test::handToChild(dir.path());
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const auto texts = pk::test::runWithoutRoot([&] {
+        edit(file, [&] {
+            logic.setRich(pk::rf_title, "Neu");
+            logic.ok();
+            logic.abbruch();
+        });
+        return dialogs.texts();
+    });
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    ASSERT_TRUE(texts.has_value());
+    EXPECT_EQ(*texts, (std::vector<std::string>{"Es ist ein Fehler beim Speichern aufgetreten\n\r" +
+                                                file + ": Permission denied"}));
+    EXPECT_EQ(readBytes(file), before);
 }
 
 }  // namespace
