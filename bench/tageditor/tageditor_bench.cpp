@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,6 +31,14 @@ constexpr int64_t kFileSize = 100LL * 1024 * 1024;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The processor time this process has used: against the wall time it tells work from waiting
+// (for the disk, or for a processor on a busy machine).
+double cpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 bool run(const std::vector<std::string>& argv) {
@@ -97,7 +106,7 @@ class BenchView : public pk::TTageditorView {
 };
 
 struct Figures {
-    std::vector<double> open, save, cp, cpsync;
+    std::vector<double> open, save, saveCpu, cp, cpsync;
 };
 
 double median(std::vector<double> values) {
@@ -141,8 +150,10 @@ bool editRound(const std::string& file, int round, Figures& figures, pk::Scripte
         loaded = !state.rich.Title.empty() && !state.covers.empty() && state.stream[0] != "--";
         logic.setRich(pk::rf_title, title);
         start = Clock::now();
+        const double cpu = cpuMs();
         logic.ok();
         figures.save.push_back(msSince(start));
+        figures.saveCpu.push_back(cpuMs() - cpu);
     };
     logic.anzeigen(file, nullptr, nullptr);
     if (!loaded || !view.closed || !dialogs.shown.empty()) {
@@ -184,6 +195,7 @@ bool bench(const char* name, const std::string& file, int rounds) {
                 static_cast<double>(std::filesystem::file_size(file)) / 1e6, rounds);
     print(name, "open", figures.open);
     print(name, "save title", figures.save);
+    print(name, "  of it cpu", figures.saveCpu);
     print(name, "cp", figures.cp);
     print(name, "cp + fsync", figures.cpsync);
     std::printf("%-5s save / cp          median %.2f   slowest %.2f   (target <= 1.5)\n", name,
