@@ -326,6 +326,43 @@ TEST_P(SafeRewrite, MissingFileAndMoveErrors) {
     EXPECT_EQ(readBytes(target), kNew);
 }
 
+// The copy runs inside the kernel where it can, else through the buffer (a reader on another
+// file system): either way the bytes land at the writer's position and the writer goes on
+// behind them.
+TEST(SafeRewriteNames, CopyLandsAtTheWritersPositionFromAnyFileSystem) {
+    pktest::TempDir dir;
+    std::vector<uint8_t> data(100000);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = uint8_t(i * 13);
+    std::string other = "/dev/shm/pk-copy-XXXXXX";
+    const int fd = ::mkstemp(other.data());
+    if (fd >= 0)
+        ::close(fd);
+    for (const std::string& source : {dir.file("same.bin"), fd >= 0 ? other : std::string()}) {
+        if (source.empty())
+            continue;
+        SCOPED_TRACE(source);
+        writeBytes(source, data);
+        TFileStream reader, writer;
+        ASSERT_TRUE(reader.openRead(source));
+        ASSERT_TRUE(writer.createNew(dir.file("out.bin")));
+        std::vector<uint8_t> buffer(30000);
+        std::string error;
+        ASSERT_TRUE(writer.writeAll(kNew) &&
+                    copyfiledata(reader, writer, buffer, 7, 0, nullptr, "", error) &&
+                    writer.writeAll(kNew))
+            << error << writer.error();
+        writer.close();
+        std::vector<uint8_t> expected = kNew;
+        expected.insert(expected.end(), data.begin() + 7, data.end());
+        expected.insert(expected.end(), kNew.begin(), kNew.end());
+        EXPECT_EQ(readBytes(dir.file("out.bin")), expected);
+        ::unlink(dir.file("out.bin").c_str());
+    }
+    if (fd >= 0)
+        ::unlink(other.c_str());
+}
+
 TEST(SafeRewriteNames, DataHandlerCopyReportsProgress) {
     pktest::TempDir dir;
     std::string source = dir.file("big.bin");
