@@ -1,15 +1,18 @@
 // The tag editor window offscreen: its controls by name, an edit saved into the file, groups,
-// rating and a picture through the picture type dialog.
+// rating and a picture through the picture type dialog; "Abspielen", "Mehr" without a desktop
+// file-properties service, and the rotating file name line.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableView>
 
 #include "media/tag_toolbox_unit.h"
+#include "platform/actiontrace.h"
 #include "tageditor/ui/covertype_dialog.h"
 #include "tageditor_ui_fixture.h"
 
@@ -162,6 +165,95 @@ TEST_F(TageditorWindow, GroupRemovalAsksForARowAndDeleteKeyRemovesIt) {
     EXPECT_EQ(rowsAfter, 2);
     EXPECT_EQ(ext.o_gruppen, "Chill");
     EXPECT_EQ(richTags(file).v_groups, "Chill");
+}
+
+TEST_F(TageditorWindow, PlayTracesTheFileAndOpensItWithTheDesktopsProgram) {
+    const std::string file = fixture(dir, "id3v1/mutagen_v1.mp3", "Lied.mp3");
+    ASSERT_TRUE(pk::traceStart("Test", dir.path()));
+    std::vector<std::string> opened;
+    editor.logic().openFile = [&](const std::string& name, std::string&) {
+        opened.push_back(name);
+        return true;
+    };
+    std::string trace;
+    UserScript user(editor, {[&] {
+                        EXPECT_TRUE(pktest::pressButton(&editor, QStringLiteral("Abspielen")));
+                        trace = pk::traceDump();
+                        EXPECT_TRUE(pktest::pressButton(&editor, QStringLiteral("Abbruch")));
+                    }});
+    editor.anzeigen(file, nullptr, nullptr);
+    pk::traceEnd(true);
+    EXPECT_TRUE(user.done());
+    EXPECT_NE(trace.find("Tageditor Abspielen: " + file), std::string::npos) << trace;
+    EXPECT_EQ(opened, (std::vector<std::string>{file}));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Without a session bus the desktop cannot show the file's properties: a message names the file
+// at once instead.
+TEST_F(TageditorWindow, MoreWithoutAFilePropertiesServiceNamesTheFile) {
+    const std::string file = fixture(dir, "id3v1/mutagen_v1.mp3", "Lied.mp3");
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS",
+            QByteArray("unix:path=") + QByteArray::fromStdString(dir.file("kein-bus")));
+    UserScript user(editor, {[&] {
+                        EXPECT_TRUE(pktest::pressButton(&editor, QStringLiteral("Mehr")));
+                        EXPECT_TRUE(pktest::pressButton(&editor, QStringLiteral("Abbruch")));
+                    }});
+    editor.anzeigen(file, nullptr, nullptr);
+    if (bus.isNull())
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    else
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    EXPECT_TRUE(user.done());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, pk::MessageKind::Information);
+    EXPECT_EQ(dialogs.shown[0].text,
+              "Für diese Datei kann kein Eigenschaftendialog angezeigt werden:\n\r" + file);
+}
+
+// Whether `shown` is `ring` turned left by at least one character.
+bool rotated(const QString& shown, const QString& ring) {
+    for (int by = 1; by < ring.size(); ++by)
+        if (shown == ring.mid(by) + ring.left(by))
+            return true;
+    return false;
+}
+
+TEST_F(TageditorWindow, ALongFileNameRotatesAShortOneStays) {
+    const std::string longName =
+        fixture(dir, "id3v1/mutagen_v1.mp3", std::string(200, 'n') + ".mp3");
+    const std::string shortName = fixture(dir, "id3v1/mutagen_v1.mp3", "L.mp3");
+    struct Case {
+        const std::string& file;
+        bool rotates;
+    };
+    for (const Case& c : {Case{longName, true}, Case{shortName, false}}) {
+        SCOPED_TRACE(c.file);
+        const QString full = QString::fromStdString(c.file);
+        QString first;
+        QString later;
+        bool changed = false;
+        UserScript user(editor, {[&] {
+                            auto* line =
+                                editor.findChild<QLineEdit*>(QStringLiteral("edDateiname"));
+                            first = line->text();
+                            // Up to six ticks of the line's 250 ms timer.
+                            changed = QTest::qWaitFor([&] { return line->text() != first; }, 1500);
+                            later = line->text();
+                            EXPECT_TRUE(pktest::pressButton(&editor, QStringLiteral("Abbruch")));
+                        }});
+        editor.anzeigen(c.file, nullptr, nullptr);
+        EXPECT_TRUE(user.done());
+        EXPECT_EQ(first, full);
+        EXPECT_EQ(changed, c.rotates);
+        if (c.rotates) {
+            EXPECT_TRUE(rotated(later, full + QStringLiteral("     ***     ")))
+                << later.toStdString();
+        } else {
+            EXPECT_EQ(later, full);
+        }
+    }
 }
 
 }  // namespace
