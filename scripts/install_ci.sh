@@ -70,9 +70,11 @@ mkdir -p "$work/appdata" "$work/run"
 chmod 700 "$work/run"
 run_env=(env -u DISPLAY -u WAYLAND_DISPLAY -u ALLUSERSPROFILE APPDATA="$work/appdata"
   XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen)
-answers() {  # the main program's interface window answers
+answers() {  # the main program's interface window answers code 100 with its version digits
+  local answer
   for _ in $(seq 100); do
-    [ "$("${run_env[@]}" "$prefix/bin/pkctl" wmsapi 100 2>/dev/null || true)" = 1 ] && return 0
+    answer=$("${run_env[@]}" "$prefix/bin/pkctl" wmsapi 100 2>/dev/null || true)
+    [[ $answer =~ ^[1-9][0-9]*$ ]] && return 0
     sleep 0.2
   done
   return 1
