@@ -7,6 +7,7 @@
 #include "cli/command_groups.h"
 #include "cli/commands.h"
 #include "platform/terminal_dialogs.h"
+#include "platform/version.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ pk::AnswerPolicy answerPolicy(const pkctl::GlobalOptions& global) {
 int main(int argc, char** argv) {
     CLI::App app{"pkctl - Plattenkiste auf der Kommandozeile"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", pk::programVersion(), "Programmversion ausgeben und beenden");
     pkctl::GlobalOptions global;
     app.add_option("--data-path", global.dataPath, "Datenordner statt des Programmordners");
     auto* yes = app.add_flag("--yes", global.assumeYes, "Rückfragen mit Ja beantworten");

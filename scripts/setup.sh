@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ffmpeg lame flac vorbis-tools python3 python3-mutagen xdg-utils poppler-utils
   xvfb xauth dbus at-spi2-core python3-pyatspi
+  desktop-file-utils appstream dpkg-dev help2man librsvg2-bin
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,11 +1,14 @@
 // The pictures of the documentation, made offscreen from the real windows:
 //   cover_browser.png  the cover browser at 1280 × 720 over a few albums with drawn covers
 //   list_print.pdf     a small result list through the list print
+//   main_window.png    the main window listing every title of those albums (the screenshot
+//                      of the AppStream data)
 // Run through scripts/docs_screenshots.sh, which also turns the PDF's first page into a PNG.
 //
 //   docs_screenshots <output folder>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -18,15 +21,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "_ShareIntern/units/db/dbdyngrid_unit.h"
 #include "app/ui/app_icon.h"
+#include "app/ui/mainform.h"
+#include "app/ui/program_windows.h"
 #include "indexing/mediaindex_unit.h"
 #include "lists/dyngrid_unit.h"
 #include "media/filetype_unit.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/version.h"
 #include "search/resultgrid/resultgrid_unit.h"
 #include "search/ui/albflow.h"
 #include "search/ui/printform.h"
@@ -184,6 +191,99 @@ bool listPrint(const std::string& root, const QString& pdf) {
     return printed && QFile::exists(pdf);
 }
 
+bool waitUntil(const std::function<bool()>& done, int ms) {
+    for (int waited = 0; !done(); waited += 50) {
+        if (waited >= ms)
+            return false;
+        runEvents(50);
+    }
+    return true;
+}
+
+// The index "Alben": three titles of every album, with the fields the grid shows.
+bool makeTitleIndex(const std::string& folder, const std::string& music) {
+    const std::vector<const char*> titles = {
+        "Auftakt",   "Mittagspause", "Heimweg",      "Sonnenseite", "Regenschauer",
+        "Nachtruhe", "Kreisverkehr", "Feierabend",   "Gegenwind",   "Fernweh",
+        "Zugabe",    "Ausklang",     "Morgengrauen", "Landstraße",  "Funkstille"};
+    const std::vector<const char*> genres = {"Rock", "Pop", "Jazz", "Electronic", "Folk"};
+    fs::create_directories(folder);
+    pk::TDbDynGrid writer("writer");
+    if (!pk::createMediaIndexFile(writer, folder + "Alben.db") ||
+        !writer.db_init(folder, {"Alben"}, pk::kMemModeAll))
+        return false;
+    for (size_t i = 0; i < kAlbums.size(); ++i) {
+        for (size_t j = 0; j < 3; ++j) {
+            const std::string title = titles[(i * 3 + j) % titles.size()];
+            const int seconds = 140 + static_cast<int>((i * 37 + j * 53) % 160);
+            char duration[8];
+            std::snprintf(duration, sizeof duration, "%02d:%02d", seconds / 60, seconds % 60);
+            pk::RMediaSubfields fields;
+            auto set = [&](pk::mediasubfield field, std::string value) {
+                fields[static_cast<size_t>(field - 1)] = std::move(value);
+            };
+            set(pk::msf_album, kAlbums[i].title);
+            set(pk::msf_duration, duration);
+            set(pk::msf_genre, genres[i % genres.size()]);
+            set(pk::msf_rating, std::to_string(1 + (i + j) % 5));
+            set(pk::msf_track, std::to_string(j + 1));
+            set(pk::msf_year, std::to_string(1994 + 3 * i));
+            const std::string name = std::string(kAlbums[i].artist) + " - " + title;
+            const std::string path = music + kAlbums[i].artist + "/" + title + ".mp3";
+            if (writer.db_addrow({name, path, "", pk::joinMediaSubfields(fields)}) < 0)
+                return false;
+        }
+    }
+    writer.db_done();
+    return true;
+}
+
+// The main window as a returning user sees it: the index "Alben" loaded, "Alle" pressed.
+bool mainWindow(const std::string& root, const QString& png) {
+    const std::string data = root + "appdata/Plattenkiste/";
+    if (!makeTitleIndex(data + "index/", root + "Musik/"))
+        return false;
+    std::ofstream(data + "Plattenkiste.INI")
+        << "[KONFIG]\nAKTUELL=Alben\nALBENEXPLORER=0\nINSTDATUM=1\nPROGVERS="
+        << pk::programVersion() << "\n";
+    // Its bus windows stay in a folder of their own, away from a running Plattenkiste.
+    fs::create_directories(root + "run");
+    fs::permissions(root + "run", fs::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", (root + "run").c_str(), 1);
+
+    pk::ScriptedDialogs dialogs;
+    pk::ScopedDialogs scope(dialogs);
+    pk::RStartupInput input;
+    input.executablePath = root + "bin/Plattenkiste";
+    input.bases = {root + "appdata", ""};
+    pk::TMainform form;
+    if (!form.FormCreate(input))
+        return false;
+    pk::TProgramWindows windows;
+    form.attachWindows(&windows);
+    form.resize(1100, 640);
+    if (!waitUntil([&] { return form.startup().state().FbStartExecuted && !form.searching(); },
+                   10000))
+        return false;
+    QAbstractButton* all = nullptr;
+    for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+        if (button->text() == QStringLiteral("Alle"))
+            all = button;
+    }
+    if (all == nullptr)
+        return false;
+    all->click();
+    if (!waitUntil([&] { return !form.searching() && !form.infoThreadReading(); }, 10000))
+        return false;
+    runEvents(500);
+    const QImage shot = form.grab().toImage();
+    form.close();
+    for (const std::string& text : dialogs.texts())
+        std::printf("main window said: %s\n", text.c_str());
+    std::printf("main window %dx%d\n", shot.width(), shot.height());
+    return shot.save(png);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -203,6 +303,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the cover browser picture failed\n");
     if (!listPrint(root, out + "/list_print.pdf")) {
         std::fprintf(stderr, "the list print failed\n");
+        ok = false;
+    }
+    if (!mainWindow(root + "hauptfenster/", out + "/main_window.png")) {
+        std::fprintf(stderr, "the main window picture failed\n");
         ok = false;
     }
     fs::remove_all(root);
