@@ -80,7 +80,7 @@ answers() {  # the main program's interface window answers code 100 with its ver
   return 1
 }
 alive() {  # a process that has not ended (a zombie has)
-  [ -r "/proc/$1/stat" ] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat"
+  [ -r "/proc/$1/stat" ] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$1/stat" 2>/dev/null
 }
 end_main() {  # SIGTERM closes the program the regular way
   kill -TERM "$main_pid"
@@ -118,7 +118,10 @@ done
 for program in $programs; do
   grep -qxF "./usr/lib/plattenkiste/$program" "$work/files.txt" || fail "$deb lacks $program"
 done
-if grep -Ei 'bench|test|fuzz|docs_screenshots|baseline' "$work/files.txt"; then
+packaged=$(sed -n 's#^\./usr/lib/plattenkiste/\(.\+\)$#\1#p' "$work/files.txt" | sort | xargs)
+[ "$packaged" = "$(echo $programs | xargs -n1 | sort | xargs)" ] ||
+  fail "$deb carries in usr/lib/plattenkiste: $packaged"
+if grep -Ei 'bench|_tests?$|/tests?/|fuzz|docs_screenshots|baseline' "$work/files.txt"; then
   fail "$deb carries benchmarks, tests or tools"
 fi
 dpkg-deb -x "$deb" "$work/deb"
