@@ -2,8 +2,6 @@
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
-#include <QFontMetrics>
-#include <QHeaderView>
 #include <QMimeData>
 #include <QUrl>
 #include <algorithm>
@@ -13,11 +11,6 @@
 #include "settings/konfig.h"
 
 namespace pk {
-
-int playlistrowheight(const QFont& font) {
-    const int x = QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("X")).height();
-    return static_cast<int>(x * 1.2);
-}
 
 namespace {
 
@@ -35,52 +28,20 @@ QStringList localFiles(const QMimeData* data) {
 }  // namespace
 
 TUserPlaylistView::TUserPlaylistView(TUserPlaylistModel& model, QWidget* parent)
-    : QTableView(parent), model_(model) {
+    : TListGridView(model, parent), model_(model) {
     setObjectName(QStringLiteral("Grid_Playliste"));
     setAccessibleName(QStringLiteral("Titelliste"));
-    setModel(&model);
-    setSelectionBehavior(SelectRows);
-    setSelectionMode(SingleSelection);
-    setEditTriggers(NoEditTriggers);
-    setTabKeyNavigation(false);
-    setDragEnabled(false);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     setDropIndicatorShown(false);
-    setWordWrap(false);
-    setShowGrid(false);
-    setCornerButtonEnabled(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(playlistrowheight(model.listFont()));
-
-    connect(&model, &TUserPlaylistModel::currentCellWanted, this,
-            &TUserPlaylistView::followListCurrent);
-    connect(&model, &QAbstractItemModel::rowsInserted, this, [this] { keepCurrentRow(); });
-    connect(&model, &QAbstractItemModel::rowsRemoved, this, [this] { keepCurrentRow(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { Q_EMIT playRequested(); });
-    followListCurrent(model.currentRow(), 0);
-}
-
-int TUserPlaylistView::currentRow() const {
-    const QModelIndex current = currentIndex();
-    return current.isValid() ? current.row() : -1;
+    followGridCurrent(model.currentRow(), 0);
 }
 
 void TUserPlaylistView::applyColumnLayout() {
     const RUpColumnWidths widths = upcolumnwidths(viewport()->width(), konfig().Spaltenposition);
     setColumnWidth(kUpColDisplay, std::max(widths.display, 1));
     setColumnWidth(kUpColInfo, std::max(widths.info, 1));
-}
-
-void TUserPlaylistView::applyListFont(const QFont& mainFont) {
-    model_.setListFont(mainFont);
-    verticalHeader()->setDefaultSectionSize(playlistrowheight(model_.listFont()));
 }
 
 void TUserPlaylistView::cursorIntoView() {
@@ -95,16 +56,14 @@ void TUserPlaylistView::cursorIntoView() {
         setCurrentIndex(model_.index(std::clamp(row, first, last), kUpColDisplay));
 }
 
-void TUserPlaylistView::keepCurrentRow() {
-    if (!currentIndex().isValid() && model_.rowCount() > 0)
-        setCurrentIndex(
-            model_.index(std::clamp(model_.currentRow(), 0, model_.rowCount() - 1), kUpColDisplay));
+int TUserPlaylistView::rowToKeep() const {
+    return std::clamp(model_.currentRow(), 0, model_.rowCount() - 1);
 }
 
-void TUserPlaylistView::followListCurrent(int row, int col) {
+void TUserPlaylistView::followGridCurrent(int row, int col) {
     if (row < 0 || row >= model_.rowCount())
         return;
-    setCurrentIndex(model_.index(row, std::clamp(col, 0, TUserPlaylistModel::kShownColumns - 1)));
+    TListGridView::followGridCurrent(row, col);
     scrollTo(currentIndex());
 }
 
@@ -114,77 +73,60 @@ void TUserPlaylistView::currentChanged(const QModelIndex& current, const QModelI
         model_.noteCurrentCell(current.row(), current.column());
 }
 
-void TUserPlaylistView::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
+bool TUserPlaylistView::listKey(QKeyEvent& event) {
+    switch (event.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return Q_EMIT playRequested();
+            Q_EMIT playRequested();
+            return true;
         case Qt::Key_Minus:
-            return Q_EMIT prelistenRequested();
+            Q_EMIT prelistenRequested();
+            return true;
         case Qt::Key_Delete:
-            return Q_EMIT removeRequested();
+            Q_EMIT removeRequested();
+            return true;
         default:
-            QTableView::keyPressEvent(event);
+            return false;
     }
 }
 
 // A left press remembers the row; while the button stays down each row the pointer reaches
 // changes places with the dragged entry.
-void TUserPlaylistView::mousePressEvent(QMouseEvent* event) {
-    QTableView::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QModelIndex at = indexAt(event->position().toPoint());
-    dragging_ = at.isValid();
-    if (dragging_)
+void TUserPlaylistView::leftPressed(const QMouseEvent& event) {
+    const QModelIndex at = indexAt(event.position().toPoint());
+    if (at.isValid())
         model_.dragStart(at.row());
 }
 
-void TUserPlaylistView::mouseMoveEvent(QMouseEvent* event) {
-    if (!dragging_ || !(event->buttons() & Qt::LeftButton))
-        return QTableView::mouseMoveEvent(event);
-    const QModelIndex at = indexAt(event->position().toPoint());
+void TUserPlaylistView::pressedMove(const QPoint& pos) {
+    const QModelIndex at = indexAt(pos);
     if (!at.isValid() || at.row() == currentRow())
         return;
     model_.dragOver(at.row());
     setCurrentIndex(model_.index(at.row(), kUpColDisplay));
 }
 
-void TUserPlaylistView::mouseReleaseEvent(QMouseEvent* event) {
-    QTableView::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && dragging_) {
-        dragging_ = false;
-        model_.dragEnd();
-    }
-}
-
-void TUserPlaylistView::mouseDoubleClickEvent(QMouseEvent* event) {
-    dragging_ = false;
+void TUserPlaylistView::pressEnded() {
     model_.dragEnd();
-    QTableView::mouseDoubleClickEvent(event);
 }
 
 void TUserPlaylistView::contextMenuEvent(QContextMenuEvent* event) {
     Q_EMIT contextMenuWanted(event->globalPos());
 }
 
-void TUserPlaylistView::resizeEvent(QResizeEvent* event) {
-    QTableView::resizeEvent(event);
-    applyColumnLayout();
-}
-
 void TUserPlaylistView::dragEnterEvent(QDragEnterEvent* event) {
-    if (dropsAccepted_ && !localFiles(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    answerDrag(*event);
 }
 
 void TUserPlaylistView::dragMoveEvent(QDragMoveEvent* event) {
-    if (dropsAccepted_ && !localFiles(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    answerDrag(*event);
+}
+
+void TUserPlaylistView::answerDrag(QDropEvent& event) const {
+    if (dropsAccepted_ && !localFiles(event.mimeData()).isEmpty())
+        event.acceptProposedAction();
     else
-        event->ignore();
+        event.ignore();
 }
 
 void TUserPlaylistView::dropEvent(QDropEvent* event) {

@@ -1,102 +1,36 @@
 #pragma once
-// The result grid as a Qt table model. It reads the string grid in place (never a copy) and is
-// the grid's display: the grid's row count changes and repaints arrive here as model signals.
-// Shown are column 0 (mark prefix and title) and column 1 (information); the reference column
-// stays hidden.
-#include <QAbstractTableModel>
-#include <QColor>
-#include <QFont>
-#include <atomic>
-#include <vector>
-
-#include "lists/dyngrid_unit.h"
+// The result grid as a Qt table model over the result list's string grid (a list grid model):
+// column 0 (mark prefix and title) and column 1 (information) are shown; the reference column
+// stays hidden. A search walk fills the grid on another thread while the model is suspended.
+#include "lists/ui/listgrid_model.h"
 
 namespace pk {
 
 class TResultGrid;
-struct RKonfig;
 
 // Row height of the result grid for its font: the height of "X" times 1.2, truncated.
-int resultrowheight(const QFont& font);
-// The lists' font: the window's font, bold (`listefettdrucken`) and one point larger
-// (`listegrossdrucken`) as configured.
-QFont listfont(const QFont& base, bool fett, bool gross);
+inline int resultrowheight(const QFont& font) {
+    return listrowheight(font);
+}
 
-class TResultGridModel : public QAbstractTableModel, public TdynGridDisplay {
+class TResultGridModel : public TListGridModel {
     Q_OBJECT
 
   public:
-    static constexpr int kShownColumns = 2;
-
     explicit TResultGridModel(TResultGrid& grid, QObject* parent = nullptr);
-    ~TResultGridModel() override;
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-
-    TResultGrid& resultgrid() { return grid_; }
+    TResultGrid& resultgrid() { return result_; }
     bool isblank(int row) const;
 
-    // Binds the grid to the settings: automatic repaint, the separator ", ", sub-column mode
-    // when AlsEigeneSpalte is 2, sub-column widths from zinfbreiten, bold and larger font.
-    void applySettings(const RKonfig& cfg);
-    // The list font: the main window's font, bold and one point larger as the settings say.
-    void setListFont(const QFont& base);
-    const QFont& listFont() const { return font_; }
-    // Column 1 drawn as sub-columns (AlsEigeneSpalte 2).
-    bool subcolumnmode() const;
-    std::vector<RSubCell> subcells(const QModelIndex& index) const;
+    // The list grid's settings and the sub-column widths from zinfbreiten.
+    void applySettings(const RKonfig& cfg) override;
 
-    // While a search walk fills the grid on another thread the model shows no rows and reads
-    // nothing; resume shows the grid again with one reset. Both on the user-interface thread.
-    void suspend();
-    void resume();
-    bool suspended() const { return suspended_.load(); }
-
-    // The view tells which rows it shows and which cell is current; the grid asks for both
-    // from any thread.
-    void setVisibleRows(int first, int last);
-    void noteCurrentCell(int row, int col);
-
-    // TdynGridDisplay: called by the grid, possibly from another thread.
-    int32_t displayRowCount() const override { return rows_.load(); }
-    int32_t displayColCount() const override { return cols_.load(); }
-    void setDisplayCounts(int32_t rows, int32_t cols) override;
-    bool isRowVisible(int32_t row) const override;
-    void repaintRow(int32_t row) override;
-    int32_t currentRow() const override { return currentRow_.load(); }
-    int32_t currentCol() const override { return currentCol_.load(); }
-    void setCurrentCell(int32_t col, int32_t row) override;
-
-  Q_SIGNALS:
-    // The grid moved its current cell (the view follows).
-    void currentCellWanted(int row, int col);
+  protected:
+    // Marked rows say so to screen readers.
+    QVariant rowData(const QModelIndex& index, int role, bool highlighted) const override;
 
   private:
-    bool onOwnThread() const;
-    void queueSync();
-    void syncWithGrid();
-    void applyRowCount(int32_t rows);
-    void repaintAll();
-    QString cellText(int row, int col) const;
-
-    TResultGrid& grid_;
-    std::atomic<bool> suspended_{false};
-    std::atomic<bool> syncQueued_{false};
-    std::atomic<int32_t> rows_{0};  // rows announced to the views
-    std::atomic<int32_t> cols_{0};  // shown columns the grid last reported
-    std::atomic<int32_t> firstVisible_{0};
-    std::atomic<int32_t> lastVisible_{INT32_MAX};
-    std::atomic<int32_t> currentRow_{-1};
-    std::atomic<int32_t> currentCol_{0};
-    QFont font_;
-    bool fett_ = false;
-    bool gross_ = false;
-    QColor highlight_;
+    TResultGrid& result_;
 };
 
 }  // namespace pk

@@ -2,12 +2,11 @@
 // The result grid's view "main_ergebnisgrid": keys and mouse presses become one signal per
 // command for the main window; marks with Ctrl/Shift, the selection anchor and dragging the
 // current file out are handled here through the grid's logic.
-#include <QPoint>
-#include <QTableView>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "lists/ui/listgrid_view.h"
 #include "search/resultgrid/resultgrid_keys.h"
 
 class QMimeData;
@@ -16,7 +15,7 @@ namespace pk {
 
 class TResultGridModel;
 
-class TResultGridView : public QTableView {
+class TResultGridView : public TListGridView {
     Q_OBJECT
 
   public:
@@ -30,28 +29,22 @@ class TResultGridView : public QTableView {
     TResultGridSelection& selection() { return selection_; }
     void setDragFile(PcbDragFile dragFile) { dragFile_ = std::move(dragFile); }
 
-    int32_t currentRow() const;
     // Column widths from AlsEigeneSpalte and Spaltenposition for the current width (also done
     // on every resize).
-    void applyColumnLayout();
-    // The list font from the main window's font and the settings, with its row height.
-    void applyListFont(const QFont& mainFont);
+    void applyColumnLayout() override;
     // What a drag of the row carries: its local file as a URL; null when the file is missing.
     std::unique_ptr<QMimeData> fileDragData(int32_t row) const;
 
   Q_SIGNALS:
-    void playRequested();
     void appendPlaylistRequested();
     void markToggleRequested();
     void appendPlayer1Requested();
     void appendPlayer2Requested();
-    void prelistenRequested();
     void deleteFileRequested();
     // A significant character typed in the grid: append it to the search input and focus it.
     void searchTextTyped(const QString& text);
     // Any other typed key: focus the search input (caret at the end).
     void searchFocusWanted();
-    void contextMenuWanted(const QPoint& globalPos);
     // A left click in the grid (closes the sort menu, refills the information box).
     void gridClicked(int row);
     void currentRowChanged(int row);
@@ -59,14 +52,14 @@ class TResultGridView : public QTableView {
     void marksChanged();
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    bool listKey(QKeyEvent& event) override;
+    int rowToKeep() const override { return 0; }
+    void leftPressed(const QMouseEvent& event) override;
+    void pressedMove(const QPoint& pos) override;
+    void leftReleased() override;
+    void leftDoubleClicked() override;
     void keyReleaseEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QItemSelectionModel::SelectionFlags selectionCommand(
         const QModelIndex& index, const QEvent* event = nullptr) const override;
@@ -74,15 +67,10 @@ class TResultGridView : public QTableView {
   private:
     void emitCommand(const RResultCommand& command);
     void startFileDrag();
-    void updateVisibleRows();
-    void keepCurrentRow();
-    void followGridCurrent(int row, int col);
 
     TResultGridModel& model_;
     TResultGridSelection selection_;
     PcbDragFile dragFile_;
-    QPoint pressPos_;
-    int32_t dragRow_ = -1;  // row of the last left press, until a drag starts or the release
 };
 
 }  // namespace pk
