@@ -7,9 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,6 +24,7 @@
 #include "media/filetype_unit.h"
 #include "platform/scripted_dialogs.h"
 #include "settings/konfig.h"
+#include "tests/indexing/ui/filetype_question.h"
 
 namespace {
 
@@ -55,45 +53,11 @@ double pkctlMs(const std::string& dataPath, const std::string& name, const std::
     return msSince(start);
 }
 
-QAccessibleInterface* findNamed(QAccessibleInterface* node, QAccessible::Role role,
-                                const QString& name) {
-    if (!node)
-        return nullptr;
-    if (node->role() == role && node->text(QAccessible::Name) == name)
-        return node;
-    for (int i = 0; i < node->childCount(); ++i) {
-        if (QAccessibleInterface* found = findNamed(node->child(i), role, name))
-            return found;
-    }
-    return nullptr;
-}
-
-void press(QWidget* window, QAccessible::Role role, const QString& name) {
-    QAccessibleInterface* node =
-        findNamed(QAccessible::queryAccessibleInterface(window), role, name);
-    if (node && node->actionInterface())
-        node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-}
-
-// Answers the file-type question with "all media files" as a user would.
-void answerFileTypes() {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->objectName() != QLatin1String("indexerstellenverzscaneinst"))
-            return;
-        poll->stop();
-        poll->deleteLater();
-        press(modal, QAccessible::RadioButton,
-              QStringLiteral("alle Mediendateien (Audio und Video) in allen Formaten"));
-        press(modal, QAccessible::Button, QStringLiteral("OK"));
-    });
-    poll->start(5);
-}
-
 struct RGuiRun {
     double ms = 0;
+    double walkMs = 0;  // until the added folder is read
     double maxGapMs = 0;
+    double maxGapAtMs = 0;  // when that pause ended, from the start of the round
     bool ok = false;
 };
 
@@ -104,11 +68,16 @@ RGuiRun guiBuild(pk::TIndexWindows& windows, pk::ScriptedDialogs& dialogs, const
     QWidget* dialog = &windows.creationWindow();
     dialog->findChild<QComboBox*>(QStringLiteral("indexname"))->lineEdit()->setText(name);
     dialogs.folders.push_back(tree);
-    auto lastTurn = Clock::now();
+    auto start = Clock::now();
+    auto lastTurn = start;
     QTimer turns;
     turns.setInterval(1);
     QObject::connect(&turns, &QTimer::timeout, [&] {
-        run.maxGapMs = std::max(run.maxGapMs, msSince(lastTurn));
+        const double gap = msSince(lastTurn);
+        if (gap > run.maxGapMs) {
+            run.maxGapMs = gap;
+            run.maxGapAtMs = msSince(start);
+        }
         lastTurn = Clock::now();
     });
     int finished = 0;
@@ -118,15 +87,22 @@ RGuiRun guiBuild(pk::TIndexWindows& windows, pk::ScriptedDialogs& dialogs, const
             ++finished;
             built = ok;
         });
-    const auto start = Clock::now();
+    start = Clock::now();
     turns.start();
-    answerFileTypes();
-    press(dialog, QAccessible::Button, QStringLiteral("Verzeichnis(e) hinzufügen"));
-    while (windows.busy() || msSince(start) < 20)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    press(dialog, QAccessible::Button, QStringLiteral("Index Erstellen / Aktualisieren"));
-    while (finished == 0 && msSince(start) < 1800000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // Each press waits for its click: an accessible press is animated, and a create pressed
+    // before the folder is in the list is refused ("Es wurden keine Verzeichnisliste gewählt!")
+    // and left the rounds waiting for a build that never started.
+    // The loops below sleep until an event comes (the 1 ms timer wakes them): a loop that
+    // only polled took a core from the worker and doubled the build's time on a busy machine.
+    pktest::answerFileTypes(pktest::kAllMediaFiles);
+    bool started = pktest::pressButton(dialog, QStringLiteral("Verzeichnis(e) hinzufügen"));
+    while (windows.busy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    run.walkMs = msSince(start);
+    started =
+        started && pktest::pressButton(dialog, QStringLiteral("Index Erstellen / Aktualisieren"));
+    while (started && finished == 0 && msSince(start) < 1800000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     run.ms = msSince(start);
     turns.stop();
     QObject::disconnect(connection);
@@ -159,12 +135,16 @@ int main(int argc, char** argv) {
     pk::initfiletypes("", "", "");
     pk::konfig().indexausnetzwerkladen = false;
     pk::TIndexWindows windows(dataPath + "/", "");
-    std::vector<double> gui, gaps;
+    std::vector<double> gui, walks, gaps;
+    RGuiRun slowest;
     bool allOk = true;
     for (int i = 0; i < rounds; ++i) {
         const RGuiRun run = guiBuild(windows, dialogs, tree, QStringLiteral("gui%1").arg(i));
         gui.push_back(run.ms);
+        walks.push_back(run.walkMs);
         gaps.push_back(run.maxGapMs);
+        if (run.maxGapMs >= slowest.maxGapMs)
+            slowest = run;
         allOk = allOk && run.ok;
         dialogs.shown.clear();
     }
@@ -174,8 +154,11 @@ int main(int argc, char** argv) {
     std::printf("pkctl index create: median %.0f ms\n", p);
     std::printf("windows (walk + build): median %.0f ms (%.2fx)%s\n", g, p > 0 ? g / p : 0.0,
                 allOk ? "" : "  SOME BUILDS FAILED");
-    std::printf("longest event-loop pause during a build: %.1f ms (slowest round)\n",
-                *std::max_element(gaps.begin(), gaps.end()));
+    std::printf("  of which the folder walk: median %.0f ms\n", median(walks));
+    std::printf(
+        "longest event-loop pause during a build: %.1f ms, ending %.0f ms into its round "
+        "(walk done at %.0f ms, round %.0f ms)\n",
+        slowest.maxGapMs, slowest.maxGapAtMs, slowest.walkMs, slowest.ms);
     fs::remove_all(work);
     return allOk ? 0 : 1;
 }

@@ -5,11 +5,21 @@
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "indexing/ui/ui_text.h"
 
 namespace pk {
+
+namespace {
+
+// A worker reports every file; drawing every report kept the user-interface thread busy beside
+// the worker and slowed the build by half. The newest state is drawn at most this often, well
+// within the 100 ms in which the window repaints.
+constexpr qint64 kDrawIntervalMs = 40;
+
+}  // namespace
 
 TStatusframeQt::TStatusframeQt(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint), logic_(this) {
@@ -142,6 +152,16 @@ void TStatusframeQt::changed() {
 }
 
 void TStatusframeQt::deliver() {
+    if (!requests_.busy()) {
+        pending_.take();  // a late report: runEnded has drawn the final state
+        return;
+    }
+    const qint64 wait = sinceDraw_.isValid() ? kDrawIntervalMs - sinceDraw_.elapsed() : 0;
+    if (wait > 0) {
+        QTimer::singleShot(wait, this, &TStatusframeQt::deliver);  // the state stays pending
+        return;
+    }
+    sinceDraw_.start();
     draw(pending_.take());
 }
 

@@ -4,6 +4,7 @@
 // the logic lives on the worker: it reports through queued calls (the latest state only) and
 // takes the clicks as requests at its next poll.
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -68,6 +69,7 @@ class TStatusframeQt : public QWidget, private TStatusframeHost {
     std::atomic<int> closeRequests_{0};
     std::atomic<int> hiddenRequest_{-1};
     TLatestView<RView> pending_;
+    QElapsedTimer sinceDraw_;  // of the last state a worker reported
     bool taking_ = false;
 
     QLabel* total_ = nullptr;

@@ -27,7 +27,7 @@
 #include "search/ui/flowobj.h"
 #include "search/ui/resultgrid_view.h"
 #include "settings/konfig.h"
-#include "tests/platform_os/temp_folder.h"
+#include "tests/app/ui/mainform_driver.h"
 #include "tests/search/search_test_util.h"
 #include "tests/support/accessible.h"
 
@@ -36,19 +36,9 @@ namespace {
 namespace fs = std::filesystem;
 using pktest::findAccessible;
 
-struct MainformSearch : ::testing::Test {
-    pktest::TempFolder dir;
-    pk::ScriptedDialogs dialogs;
-    pk::ScopedDialogs scope{dialogs};
-    pk::RStartupInput input;
-    std::unique_ptr<pk::TMainform> form;
-    std::unique_ptr<pk::TProgramWindows> windows;
-
+struct MainformSearch : pktest::MainformTest {
     void SetUp() override {
-        fs::create_directories(dir.sub("run"));
-        fs::permissions(dir.sub("run"), fs::perms::owner_all);
-        setenv("XDG_RUNTIME_DIR", dir.sub("run").c_str(), 1);
-        const std::string data = dir.sub("appdata/Plattenkiste");
+        const std::string data = dataPath();
         fs::create_directories(data + "/index");
         fs::create_directories(dir.sub("musik"));
         std::vector<searchtest::Row> rows;
@@ -67,63 +57,7 @@ struct MainformSearch : ::testing::Test {
         std::ofstream(pk::TUserPlaylist(data).defaultfile()) << "#EXTM3U\n#EXTINF:1,Eins\n"
                                                              << rows[0].path << "\n#EXTINF:1,Zwei\n"
                                                              << rows[1].path << "\n";
-        input.executablePath = dir.sub("bin/Plattenkiste");
-        input.bases = {dir.sub("appdata"), ""};
-        form = std::make_unique<pk::TMainform>();
-        ASSERT_TRUE(form->FormCreate(input));
-        windows = std::make_unique<pk::TProgramWindows>();
-        form->attachWindows(windows.get());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->startup().state().FbStartExecuted; }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->searching(); }, 5000));
-    }
-
-    void TearDown() override {
-        form->close();
-        form.reset();
-    }
-
-    // A combo box by its name, its text is its value; its caption labels it too.
-    QComboBox* comboLabelled(const char* name) {
-        auto* box = qobject_cast<QComboBox*>(control(QAccessible::ComboBox, name));
-        QAccessibleInterface* label =
-            findAccessible(form.get(), QAccessible::StaticText, QString::fromUtf8(name));
-        if (!box || !label)
-            return nullptr;
-        for (const auto& [other, relation] : label->relations(QAccessible::Labelled)) {
-            if (other->object() == box)
-                return box;
-        }
-        return nullptr;
-    }
-    QWidget* control(QAccessible::Role role, const char* name) {
-        QAccessibleInterface* node = findAccessible(form.get(), role, QString::fromUtf8(name));
-        return node ? qobject_cast<QWidget*>(node->object()) : nullptr;
-    }
-    QString hits() {
-        QAccessibleInterface* node =
-            findAccessible(form.get(), QAccessible::StaticText, QStringLiteral("Treffer"));
-        return node ? node->text(QAccessible::Value).isEmpty()
-                          ? qobject_cast<QLabel*>(node->object())->text()
-                          : node->text(QAccessible::Value)
-                    : QStringLiteral("<none>");
-    }
-    QString cell(int row, int col) {
-        QAccessibleInterface* table =
-            findAccessible(form.get(), QAccessible::Table, QStringLiteral("Suchergebnis"));
-        if (!table || !table->tableInterface())
-            return QStringLiteral("<no table>");
-        QAccessibleInterface* c = table->tableInterface()->cellAt(row, col);
-        return c ? c->text(QAccessible::Name) : QStringLiteral("<none>");
-    }
-    // Types a term into the search input and presses Enter, as a user does.
-    void search(const char* term) {
-        QComboBox* box = comboLabelled("Suchbegriff");
-        ASSERT_NE(box, nullptr);
-        box->setCurrentText(QString());
-        box->setFocus();
-        QTest::keyClicks(box->lineEdit(), QString::fromUtf8(term));
-        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->searching(); }, 10000));
+        startProgram();
     }
 };
 

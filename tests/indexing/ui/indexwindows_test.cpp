@@ -25,6 +25,7 @@
 #include "platform/textrules.h"
 #include "settings/konfig.h"
 #include "tests/indexing/indexing_test_util.h"
+#include "tests/indexing/ui/filetype_question.h"
 #include "tests/support/accessible.h"
 
 namespace pk {
@@ -35,30 +36,7 @@ using indextest::TempDir;
 
 constexpr int kWaitMs = 120000;
 
-// Answers the next "Einstellungen: Verzeichnis hinzufügen" question by pressing `choice`, then
-// "OK" (or only `choice` when that is "Abbrechen").
-void answerFileTypes(const QString& choice) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, choice] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->objectName() != QLatin1String("indexerstellenverzscaneinst")) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        if (choice == QLatin1String("Abbrechen")) {
-            pktest::pressButton(modal, choice);
-            return;
-        }
-        QAccessibleInterface* radio =
-            pktest::findAccessible(modal, QAccessible::RadioButton, choice);
-        if (radio) {
-            radio->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        }
-        pktest::pressButton(modal, QStringLiteral("OK"));
-    });
-    poll->start(10);
-}
+using pktest::answerFileTypes;
 
 class IndexWindows : public ::testing::Test {
   protected:
