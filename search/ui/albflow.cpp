@@ -211,6 +211,7 @@ void Talbflow::buildTiles() {
     for (size_t i = 0; i < flow_.frontLefts().size(); ++i) {
         auto* tile = new TFlowObj(this);
         tile->setObjectName(QStringLiteral("IV%1").arg(i));
+        tile->setAttribute(Qt::WA_AcceptTouchEvents);
         connect(tile, &QAbstractButton::clicked, this, [this] { openMiddle(); });
         fiv_.push_back(tile);
         drawCover(static_cast<int>(i));

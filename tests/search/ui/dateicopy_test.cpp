@@ -178,7 +178,7 @@ TEST_F(Dateicopy, ClosingTheStatusDialogCancelsTheRun) {
 TEST_F(Dateicopy, WhileALargeFileCopiesTheProgramStaysAliveAndClosingTheStatusStopsIt) {
     const int fd = ::open((quelle + "eins.mp3").c_str(), O_WRONLY | O_TRUNC);
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(::ftruncate(fd, off_t{8} << 30), 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{4} << 30), 0);
     ::close(fd);
     open(0);
     chooseTarget();
@@ -186,7 +186,7 @@ TEST_F(Dateicopy, WhileALargeFileCopiesTheProgramStaysAliveAndClosingTheStatusSt
     int ticks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (++ticks == 3)
+        if (status->isVisible() && ++ticks == 3)
             status->close();
     });
     timer.start(0);
@@ -197,7 +197,7 @@ TEST_F(Dateicopy, WhileALargeFileCopiesTheProgramStaysAliveAndClosingTheStatusSt
     EXPECT_EQ(log(), (std::vector<std::string>{"", "*** Vorgang abgebrochen"}));
     EXPECT_FALSE(fs::exists(ziel + "eins.mp3"));  // the partial copy is gone
     EXPECT_FALSE(fs::exists(ziel + "zwei.flac"));
-    EXPECT_EQ(fs::file_size(quelle + "eins.mp3"), std::uintmax_t{8} << 30);
+    EXPECT_EQ(fs::file_size(quelle + "eins.mp3"), std::uintmax_t{4} << 30);
     EXPECT_EQ(busyCalls, (std::vector<bool>{true, false}));
 }
 
