@@ -2,6 +2,7 @@
 // What the user playlist needs from the rest of the program: the players, the information
 // thread, the tag editor, the status dialog, the clipboard, the media index and the text
 // editor. The GUI implements them; tests use fakes. Every part may be absent.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ class TUserPlaylistHost {
     // (after emptying the result grids) when that fails.
     virtual TDbDynGrid* mediaindex() { return nullptr; }
     virtual void showwait(bool /*visible*/) {}
+    // Long file work (the check and repair's scan): runs `work` off the user-interface thread
+    // and returns when it has ended, the program staying alive and its windows resting.
+    virtual void runwork(const std::function<void()>& work) { work(); }
     virtual void opentexteditor(const std::string& /*file*/) {}
 };
 

@@ -46,16 +46,24 @@ void collecthits(TDbDynGrid& index, TNameHits& hits) {
     }
 }
 
-}  // namespace
+// What the repair finds, worked out away from the list: every index path that fits a broken
+// row, in index order, each counted.
+struct RRepairPlan {
+    TUserPlaylist::RRepairCount count;
+    std::vector<std::pair<int32_t, std::string>> fixes;
+    std::string error;
+};
 
-TUserPlaylist::RRepairCount TUserPlaylist::repair(TDbDynGrid& index, std::string& error) {
-    RRepairCount count;
+// Reads only the given paths, the index (under its own guard) and the file system, so it may
+// run on a worker thread.
+RRepairPlan planrepair(const std::vector<std::string>& paths, TDbDynGrid& index) {
+    RRepairPlan plan;
     TNameHits hits;
     std::vector<int32_t> broken;
-    for (int32_t r = 0; r < rowcount(); ++r) {
-        if (isbroken(path(r))) {
-            broken.push_back(r);
-            hits[nameof(path(r))];
+    for (size_t r = 0; r < paths.size(); ++r) {
+        if (isbroken(paths[r])) {
+            broken.push_back(static_cast<int32_t>(r));
+            hits[nameof(paths[r])];
         }
     }
     try {
@@ -63,19 +71,41 @@ TUserPlaylist::RRepairCount TUserPlaylist::repair(TDbDynGrid& index, std::string
             collecthits(index, hits);
         }
     } catch (const std::exception& e) {
-        error = e.what();
+        plan.error = e.what();
         hits.clear();
     }
     for (int32_t r : broken) {
-        ++count.faulty;
-        for (const std::string& candidate : hits[nameof(path(r))]) {
+        ++plan.count.faulty;
+        for (const std::string& candidate : hits[nameof(paths[static_cast<size_t>(r)])]) {
             if (fileexists(candidate)) {
-                ++count.repaired;
-                fgrid.setcell(kUpColPath, r, candidate);
+                ++plan.count.repaired;
+                plan.fixes.emplace_back(r, candidate);
             }
         }
     }
-    return count;
+    return plan;
+}
+
+}  // namespace
+
+// The scan runs off the user-interface thread; the list itself changes only here.
+TUserPlaylist::RRepairCount TUserPlaylist::repair(TDbDynGrid& index, std::string& error) {
+    std::vector<std::string> paths;
+    for (int32_t r = 0; r < rowcount(); ++r) {
+        paths.push_back(path(r));
+    }
+    RRepairPlan plan;
+    const auto scan = [&] { plan = planrepair(paths, index); };
+    if (fhost != nullptr) {
+        fhost->runwork(scan);
+    } else {
+        scan();
+    }
+    for (const auto& [r, candidate] : plan.fixes) {
+        fgrid.setcell(kUpColPath, r, candidate);
+    }
+    error = plan.error;
+    return plan.count;
 }
 
 bool TUserPlaylist::writereport(const std::string& file) const {

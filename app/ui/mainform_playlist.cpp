@@ -30,6 +30,7 @@ void TMainform::openPlaylist() {
     hooks.tagEditor = [this](const std::string& file) { showTagEditor(file); };
     hooks.mediaIndex = [this] { return playlistIndex(); };
     hooks.wait = [this](bool on) { on ? showWaitPanel() : hideWaitPanel(); };
+    hooks.busy = [this](bool on) { setWindowsEnabled(!on); };
     hooks.continuousPlay = [this] {
         if (playback_ && playback_->opened())
             playback_->controls().continuousplay(kTitleModePlaylist);

@@ -4,6 +4,7 @@
 
 #include "app/ui/editordlg.h"
 #include "app/ui/program_windows.h"
+#include "platform/ui/background_task.h"
 #include "platform/ui/clipboard_files.h"
 #include "playlists/ui/playlistexport_qt.h"
 #include "playlists/ui/playlistimport_qt.h"
@@ -89,6 +90,15 @@ TDbDynGrid* TPlaylistHost::mediaindex() {
 void TPlaylistHost::showwait(bool visible) {
     if (hooks_.wait)
         hooks_.wait(visible);
+}
+
+// The windows rest while the scan runs: the list keeps its rows until the repair applies.
+void TPlaylistHost::runwork(const std::function<void()>& work) {
+    if (hooks_.busy)
+        hooks_.busy(true);
+    runAndWait(work);
+    if (hooks_.busy)
+        hooks_.busy(false);
 }
 
 void TPlaylistHost::opentexteditor(const std::string& file) {

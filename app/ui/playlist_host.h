@@ -29,6 +29,7 @@ class TPlaylistHost : public TUserPlaylistHost {
         std::function<void(const std::string&)> tagEditor;
         std::function<TDbDynGrid*()> mediaIndex;
         std::function<void(bool)> wait;
+        std::function<void(bool)> busy;  // the program's windows rest during long file work
         std::function<void()> continuousPlay;
         std::function<bool()> mainWindowEnabled;
         std::function<void()> print;  // "Playliste drucken"
@@ -58,6 +59,7 @@ class TPlaylistHost : public TUserPlaylistHost {
     void setclipboardfiles(const std::vector<std::string>& paths) override;
     TDbDynGrid* mediaindex() override;
     void showwait(bool visible) override;
+    void runwork(const std::function<void()>& work) override;
     void opentexteditor(const std::string& file) override;
 
   private:

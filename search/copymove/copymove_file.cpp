@@ -50,9 +50,13 @@ bool schreiben(int fd, const char* daten, size_t n) {
     return true;
 }
 
-bool kopieren(int von, int nach) {
+bool kopieren(int von, int nach, const std::atomic<bool>* abbrechen) {
     std::vector<char> puffer(kBlock);
     for (;;) {
+        if (abbrechen != nullptr && abbrechen->load()) {
+            errno = ECANCELED;
+            return false;
+        }
         const ssize_t n = ::read(von, puffer.data(), puffer.size());
         if (n < 0 && errno == EINTR) {
             continue;
@@ -68,7 +72,8 @@ bool kopieren(int von, int nach) {
 
 }  // namespace
 
-bool dateikopieren(const std::string& quelle, const std::string& ziel, std::string& fehler) {
+bool dateikopieren(const std::string& quelle, const std::string& ziel, std::string& fehler,
+                   const std::atomic<bool>* abbrechen) {
     Fd von(::open(quelle.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st {};
     if (von.get() < 0 || ::fstat(von.get(), &st) != 0) {
@@ -85,7 +90,8 @@ bool dateikopieren(const std::string& quelle, const std::string& ziel, std::stri
         return false;
     }
     const struct timespec zeiten[2] = {st.st_atim, st.st_mtim};
-    const bool ok = kopieren(von.get(), nach.get()) && ::futimens(nach.get(), zeiten) == 0;
+    const bool ok =
+        kopieren(von.get(), nach.get(), abbrechen) && ::futimens(nach.get(), zeiten) == 0;
     const int grund = errno;
     if (!nach.close() || !ok) {
         fehler = std::strerror(ok ? errno : grund);

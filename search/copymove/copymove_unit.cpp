@@ -83,6 +83,7 @@ bool TDateicopy::starten(int32_t currentRow) {
 
 void TDateicopy::lauf(int32_t currentRow) {
     const std::string ziel = includeTrailingDelim(verzeichnis);
+    fgestoppt = false;
     fstatus.clear(false);
     fstatus.addline(copymsg::kKopf);
     fstatus.addline(" ");
@@ -93,6 +94,10 @@ void TDateicopy::lauf(int32_t currentRow) {
     if (fauswahl == Kopierauswahl::aktuelle) {
         zeile(currentRow, ziel);
         fstatus.setposition(fliste.rowcount());
+        if (fgestoppt) {
+            abbruch();  // the one file's copy was stopped
+            return;
+        }
     } else {
         for (int32_t i = 1; i <= fliste.rowcount(); ++i) {
             fstatus.setposition(i);
@@ -111,12 +116,16 @@ void TDateicopy::lauf(int32_t currentRow) {
 // After each row: a closed status dialog cancels, otherwise the interface catches up.
 bool TDateicopy::schleife() {
     if (!fstatus.visible()) {
-        fstatus.addline("");
-        fstatus.addline(copymsg::kAbgebrochen);
+        abbruch();
         return false;
     }
     fstatus.processmessages();
     return true;
+}
+
+void TDateicopy::abbruch() {
+    fstatus.addline("");
+    fstatus.addline(copymsg::kAbgebrochen);
 }
 
 // Blank rows (the trailing row) carry no file.
@@ -139,12 +148,33 @@ bool TDateicopy::kopieredatei(std::string quelle, const std::string& ziel, bool 
         fstatus.addline(std::string(copymsg::kSchonImZiel) + quelle);
         return false;
     }
-    std::string fehler;
-    if (!dateikopieren(quelle, ziel, fehler)) {
+    // Closing the status dialog during this file's copy stops it; a dialog closed before lets
+    // the row finish, as the run cancels after a row.
+    const bool sichtbar = fstatus.visible();
+    fabbrechen = false;
+    bool kopiert = false;
+    bool geloescht = true;
+    runOffThread(
+        dateiarbeit,
+        [&] {
+            std::string fehler;
+            kopiert = dateikopieren(quelle, ziel, fehler, &fabbrechen);
+            fgestoppt = !kopiert && fabbrechen.load();
+            geloescht = !kopiert || !verschieben || ::unlink(quelle.c_str()) == 0;
+        },
+        [this, sichtbar] {
+            if (sichtbar && !fstatus.visible()) {
+                fabbrechen = true;
+            }
+        });
+    if (fgestoppt) {
+        return false;  // the run ends with its cancel lines
+    }
+    if (!kopiert) {
         fstatus.addline(std::string(copymsg::kKopierfehler) + quelle);
         return false;
     }
-    if (verschieben && ::unlink(quelle.c_str()) != 0) {
+    if (!geloescht) {
         fstatus.addline(std::string(copymsg::kLoeschfehler) + quelle);
         return false;
     }

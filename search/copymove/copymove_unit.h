@@ -2,10 +2,12 @@
 // The copy window (TDateicopy): copies or moves the files behind the current, the marked or all
 // shown result rows into a folder, optionally pointing their index rows at the new place, and
 // logs every file in the status dialog.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "platform/offthread.h"
 #include "search/copymove/copymove_messages.h"
 #include "search/resultgrid/resultgrid_unit.h"
 
@@ -26,6 +28,9 @@ class TDateicopy {
     PcbOpenLink oeffnelink;
     // The window closes after the question, before the run (the status dialog shows it).
     std::function<void()> fensterschliessen;
+    // Runs each file's copy (and delete) off the user-interface thread while the program stays
+    // alive; closing the status dialog meanwhile stops a copy between two blocks.
+    PcbOffThread dateiarbeit;
 
     // Opening by the command: needs a current row; resets the window. True: show it.
     bool oeffnen(int32_t currentRow);
@@ -57,6 +62,7 @@ class TDateicopy {
     void lauf(int32_t currentRow);
     void zeile(int32_t r, const std::string& ziel);
     bool schleife();
+    void abbruch();
 
     TResultGrid& fliste;
     TStatusdlg& fstatus;
@@ -65,6 +71,8 @@ class TDateicopy {
     bool fverschieben = false;
     bool findexanpassen = false;
     std::string fletzterordner;
+    std::atomic<bool> fabbrechen{false};  // read by the file work
+    bool fgestoppt = false;               // it stopped a copy
 };
 
 }  // namespace pk

@@ -2,6 +2,7 @@
 #include "search/print/print_unit.h"
 
 #include "_ShareIntern/units/db/dbtypes.h"
+#include "indexing/infobuilder_unit.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/product.h"
@@ -63,6 +64,32 @@ class TNummerierung {
     std::string fvorher;
 };
 
+// The items of an information text joined as the grid shows them.
+std::string alsanzeige(std::string_view text, std::string_view trenner) {
+    std::string out;
+    for (size_t at; (at = text.find(kSubValueSeparator)) != std::string_view::npos;) {
+        out.append(text.substr(0, at)).append(trenner);
+        text.remove_prefix(at + kSubValueSeparator.size());
+    }
+    return out.append(text);
+}
+
+// The information column as the grid shows it. A row the information thread has not reached
+// (or the thread did not run) gets the text the thread would give it, from the index data.
+std::string infotext(TResultGrid& liste, int32_t r) {
+    std::string gezeigt = liste.grid().displaytext(kRgColInfo, r);
+    if (!trim(gezeigt).empty()) {
+        return gezeigt;
+    }
+    const std::string pfad = liste.lesedaten(ld_pfad, r);
+    if (pfad.empty()) {
+        return gezeigt;
+    }
+    return alsanzeige(
+        buildinfbyconfig(pfad, liste.lesedaten(ld_indexname, r), liste.lesedaten(ld_meta, r)),
+        liste.grid().columnsubseparator());
+}
+
 }  // namespace
 
 int32_t druckpixelx(int32_t mm, int32_t seitenbreite) {
@@ -94,12 +121,12 @@ std::optional<RDruckeinstellungen> druckfragen(int32_t alsEigeneSpalte) {
     return e;
 }
 
-std::vector<RDruckzeile> druckzeilen(TResultGrid& liste, bool mitpfad) {
+std::vector<RDruckzeile> druckzeilen(TResultGrid& liste, bool mitpfad, bool mitinfo) {
     std::vector<RDruckzeile> out;
     for (int32_t r = 0; r < liste.rowcount(); ++r) {
         if (!liste.isblank(r)) {
             out.push_back({liste.grid().getcell(kRgColText, r),
-                           liste.grid().displaytext(kRgColInfo, r),
+                           mitinfo ? infotext(liste, r) : liste.grid().displaytext(kRgColInfo, r),
                            mitpfad ? liste.lesedaten(ld_pfad, r) : std::string()});
         }
     }

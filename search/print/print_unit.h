@@ -63,8 +63,9 @@ int32_t druckpixely(int32_t mm, int32_t seitenhoehe);
 // `alsEigeneSpalte` > 0) and the numbering. Nothing when cancelled.
 std::optional<RDruckeinstellungen> druckfragen(int32_t alsEigeneSpalte);
 
-// The rows of the result grid (blank rows left out); `mitpfad` reads the paths.
-std::vector<RDruckzeile> druckzeilen(TResultGrid& liste, bool mitpfad);
+// The rows of the result grid (blank rows left out); `mitpfad` reads the paths, `mitinfo`
+// fills an information cell the information thread has left empty.
+std::vector<RDruckzeile> druckzeilen(TResultGrid& liste, bool mitpfad, bool mitinfo = false);
 
 // The layout. `spiellaenge` is the total playing time text (result grid only).
 RDrucklayout drucklayout(const std::vector<RDruckzeile>& zeilen, Drucklistenart art,

@@ -12,12 +12,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSwipeGesture>
+#include <QTapGesture>
 #include <QThread>
+#include <QTouchEvent>
 
 #include "search/albums/album_flow_messages.h"
 #include "search/ui/albflow_pictures.h"
 #include "search/ui/cover_loader.h"
 #include "search/ui/flowobj.h"
+#include "search/ui/flowtouch.h"
 #include "settings/konfig.h"
 
 namespace pk {
@@ -67,7 +70,12 @@ Talbflow::Talbflow(const TdynGrid& albums, TDbDynGrid& index, TAlbumFlowHost& ho
     setAccessibleName(QStringLiteral("Albenauswahl"));
     setWindowModality(Qt::ApplicationModal);
     setFocusPolicy(Qt::StrongFocus);
+    // A finger on the covers belongs to the browser (swipes leaf, a tap opens); a finger on a
+    // picture button or the title list is left to them as a click.
+    setAttribute(Qt::WA_AcceptTouchEvents);
     grabGesture(Qt::SwipeGesture);
+    grabGesture(flowSwipeGesture());
+    grabGesture(flowTapGesture());
     loader_ = new TCoverLoader(index, this);
     connect(loader_, &TCoverLoader::ready, this, [this](int32_t album) { coverArrived(album); });
     const std::pair<QTimer*, int> timers[] = {
@@ -203,6 +211,7 @@ void Talbflow::buildTiles() {
     for (size_t i = 0; i < flow_.frontLefts().size(); ++i) {
         auto* tile = new TFlowObj(this);
         tile->setObjectName(QStringLiteral("IV%1").arg(i));
+        tile->setAttribute(Qt::WA_AcceptTouchEvents);
         connect(tile, &QAbstractButton::clicked, this, [this] { openMiddle(); });
         fiv_.push_back(tile);
         drawCover(static_cast<int>(i));
@@ -409,26 +418,75 @@ bool Talbflow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// Swipe left leafs on, right back, down opens the middle album.
+// Swipe left leafs on, right back, down opens the middle album; a tap on a cover opens it too.
 bool Talbflow::gesture(QEvent* event) {
-    auto* swipe =
-        static_cast<QSwipeGesture*>(static_cast<QGestureEvent*>(event)->gesture(Qt::SwipeGesture));
-    if (!swipe || swipe->state() != Qt::GestureFinished)
-        return true;
-    if (swipe->horizontalDirection() == QSwipeGesture::Left)
+    auto* gestures = static_cast<QGestureEvent*>(event);
+    for (QGesture* g : gestures->gestures()) {
+        if (g->state() != Qt::GestureFinished)
+            continue;
+        if (auto* swipe = qobject_cast<QSwipeGesture*>(g))
+            swiped(*swipe);
+        else if (auto* tap = qobject_cast<QTapGesture*>(g))
+            tapped(mapFromGlobal(tap->position().toPoint()));
+    }
+    return true;
+}
+
+void Talbflow::swiped(const QSwipeGesture& swipe) {
+    if (swipe.horizontalDirection() == QSwipeGesture::Left)
         flow_.request(albflow_next);
-    else if (swipe->horizontalDirection() == QSwipeGesture::Right)
+    else if (swipe.horizontalDirection() == QSwipeGesture::Right)
         flow_.request(albflow_previous);
-    else if (swipe->verticalDirection() == QSwipeGesture::Down)
+    else if (swipe.verticalDirection() == QSwipeGesture::Down)
         openMiddle();
+}
+
+void Talbflow::tapped(QPoint at) {
+    if (onControl(at))
+        return;
+    for (TFlowObj* tile : fiv_) {
+        if (tile->isVisible() && tile->geometry().contains(at)) {
+            openMiddle();
+            return;
+        }
+    }
+}
+
+bool Talbflow::onControl(QPoint at) const {
+    for (QWidget* control :
+         {playerImage_, repeatImage_, leafImage_, static_cast<QWidget*>(titles_)}) {
+        if (control->isVisible() && control->geometry().contains(at))
+            return true;
+    }
+    return false;
+}
+
+// A touch that begins on a control is not ours: it reaches the control as a click.
+bool Talbflow::touch(QTouchEvent* event) {
+    if (event->type() == QEvent::TouchBegin && event->pointCount() > 0 &&
+        onControl(event->points().first().position().toPoint())) {
+        event->ignore();
+        return false;
+    }
+    event->accept();
     return true;
 }
 
 bool Talbflow::event(QEvent* event) {
-    if (event->type() == QEvent::Gesture)
-        return gesture(event);
-    if (event->type() == QEvent::WindowDeactivate)
-        keys_.reset();  // no release arrives for a key let go elsewhere
+    switch (event->type()) {
+        case QEvent::Gesture:
+            return gesture(event);
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            return touch(static_cast<QTouchEvent*>(event));
+        case QEvent::WindowDeactivate:
+            keys_.reset();  // no release arrives for a key let go elsewhere
+            break;
+        default:
+            break;
+    }
     return QWidget::event(event);
 }
 

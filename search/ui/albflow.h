@@ -14,6 +14,8 @@
 
 class QLabel;
 class QListWidget;
+class QSwipeGesture;
+class QTouchEvent;
 
 namespace pk {
 
@@ -64,6 +66,10 @@ class Talbflow : public QWidget {
     void playTitle(int row);
     bool keyEvent(QKeyEvent* event, bool down);
     bool gesture(QEvent* event);
+    void swiped(const QSwipeGesture& swipe);
+    void tapped(QPoint at);
+    bool touch(QTouchEvent* event);
+    bool onControl(QPoint at) const;
     int audiblePlayer();
 
     const TdynGrid& albums_;

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/background_task.h"
 #include "platform/ui/qt_text.h"
 #include "search/resultgrid/resultgrid_unit.h"
 
@@ -85,6 +86,7 @@ TDateicopyQt::TDateicopyQt(TResultGrid& liste, TStatusdlg& status, QWidget* owne
     layout->addWidget(operation);
     layout->addWidget(start, 0, Qt::AlignRight);
     logik_.fensterschliessen = [this] { hide(); };
+    logik_.dateiarbeit = runAndWait;
     showLogic();
 }
 

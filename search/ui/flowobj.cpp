@@ -1,5 +1,7 @@
 #include "search/ui/flowobj.h"
 
+#include <QEvent>
+
 #include <QPainter>
 
 namespace pk {
@@ -29,6 +31,21 @@ void TFlowObj::setBackground(const QPixmap& picture) {
 void TFlowObj::setHint(const QString& hint) {
     setToolTip(hint);
     setAccessibleName(hint);
+}
+
+// A finger on a tile is the browser's gesture, not a click on the tile: the touch is taken here,
+// so no click is made of it, and the browser's recognizers see it all the same.
+bool TFlowObj::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            event->accept();
+            return true;
+        default:
+            return QAbstractButton::event(event);
+    }
 }
 
 void TFlowObj::paintEvent(QPaintEvent*) {

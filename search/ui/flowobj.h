@@ -26,6 +26,7 @@ class TFlowObj : public QAbstractButton {
     bool showsPlaceholder() const { return picture_.isNull(); }
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:

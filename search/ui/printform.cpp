@@ -87,7 +87,8 @@ bool Tprintform::opening() {
 
 void Tprintform::suchergebnisdrucken() {
     listedrucken(
-        Drucklistenart::suchergebnis, [this](bool mitpfad) { return druckzeilen(liste_, mitpfad); },
+        Drucklistenart::suchergebnis,
+        [this](bool mitpfad) { return druckzeilen(liste_, mitpfad, konfig().AlsEigeneSpalte > 0); },
         liste_.spieldauertext());
 }
 

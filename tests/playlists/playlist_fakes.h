@@ -1,6 +1,7 @@
 #pragma once
 // Fakes of what the user playlist talks to, and the fixture folder.
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/scripted_dialogs.h"
@@ -54,6 +55,11 @@ class FakeHost : public TUserPlaylistHost {
     void setclipboardfiles(const std::vector<std::string>& paths) override { clipboard = paths; }
     TDbDynGrid* mediaindex() override { return index; }
     void showwait(bool on) override { log.push_back(on ? "wait on" : "wait off"); }
+    // The work on a thread of its own, as the program runs it.
+    void runwork(const std::function<void()>& work) override {
+        log.push_back("work");
+        std::thread(work).join();
+    }
     void opentexteditor(const std::string& file) override { log.push_back("editor " + file); }
 };
 

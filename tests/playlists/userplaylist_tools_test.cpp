@@ -151,7 +151,7 @@ TEST_F(PlaylistRepairTest, RepairCountsEveryMatchAndKeepsTheLastOne) {
               "2 davon konnten korrigiert werden.");
     // Two faulty, two repairs (both for one entry): no report.
     EXPECT_FALSE(std::filesystem::exists(dir.file("playlistreport.txt")));
-    EXPECT_EQ(host.log, (std::vector<std::string>{"wait on", "wait off"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"wait on", "work", "wait off"}));
 }
 
 TEST_F(PlaylistRepairTest, UnrepairedEntriesGoToTheReport) {

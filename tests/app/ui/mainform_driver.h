@@ -16,6 +16,7 @@
 #include "app/ui/mainform.h"
 #include "app/ui/program_windows.h"
 #include "platform/scripted_dialogs.h"
+#include "search/ui/resultgrid_view.h"
 #include "tests/platform_os/temp_folder.h"
 #include "tests/support/accessible.h"
 

@@ -98,7 +98,7 @@ TEST_F(PrintQuestions, PositionAndNumberingAreAsked) {
 }
 
 TEST_F(PrintQuestions, RowsOfTheResultGrid) {
-    fill({{"Eins", "/m/1.mp3", {}}, {"Zwei", "/m/2.mp3", {}}});
+    fill({{"Eins", "/m/1.mp3", {{pk::msf_duration, "02:05"}}}, {"Zwei", "/m/2.mp3", {}}});
     result.grid().setrowcount(3);
     result.grid().setcell(pk::kRgColInfo, 1,
                           "a\xC2\xBF"
@@ -109,6 +109,13 @@ TEST_F(PrintQuestions, RowsOfTheResultGrid) {
     EXPECT_EQ(z[1].spalte1, "a,b");
     EXPECT_EQ(z[1].pfad, "/m/2.mp3");
     EXPECT_EQ(pk::druckzeilen(result, false)[0].pfad, "");
+    EXPECT_EQ(z[0].spalte1, "");
+    // With the information column printed, an empty cell gets the thread's text; a filled one
+    // stays as shown.
+    pk::konfig().zinfauswahl = "12";
+    const auto mitinfo = pk::druckzeilen(result, false, true);
+    EXPECT_EQ(mitinfo[0].spalte1, "MP3,02:05");
+    EXPECT_EQ(mitinfo[1].spalte1, "a,b");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointingDevice>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -110,6 +111,14 @@ class Albflow : public searchtest::SearchTest {
                 flow->keytimerTimer();
             flow->movetimerTimer();
         }
+    }
+    // One finger from `from` to `to` over the browser, in a few moves, as a touch screen sends it.
+    void touchMove(QPoint from, QPoint to) {
+        static QPointingDevice* screen = QTest::createTouchDevice();
+        QTest::touchEvent(flow.get(), screen).press(0, from);
+        for (int k = 1; k <= 4; ++k)
+            QTest::touchEvent(flow.get(), screen).move(0, from + (to - from) * k / 4);
+        QTest::touchEvent(flow.get(), screen).release(0, to);
     }
     QListWidget* titles() {
         QAccessibleInterface* list = findAccessible(flow.get(), QAccessible::List, "Titel");
@@ -240,6 +249,32 @@ TEST_F(Albflow, AClickOnATileOpensTheMiddleAlbumAndALateSearchFillsNothing) {
     host.then();  // the search ends after the user leafed on
     EXPECT_FALSE(titles()->isVisible());
     EXPECT_EQ(titles()->count(), 0);
+}
+
+// Real touch events through the window's recognizers: a swipe left leafs on like Right, a swipe
+// right back like Left, a swipe down opens the middle album.
+TEST_F(Albflow, TouchSwipesLeafAndASwipeDownOpens) {
+    show();
+    const QPoint c = flow->rect().center();
+    const QPoint wide(flow->flow().front().side * 55 / 100, 0);  // in the gap beside a cover
+    EXPECT_EQ(middle(), kBeta);
+    touchMove(c + wide, c - wide);
+    ticks(1);
+    EXPECT_EQ(middle(), kGamma);
+    EXPECT_EQ(hints(), cycle({kAlpha, kBeta, kGamma}));
+    touchMove(c - wide, c + wide);
+    ticks(1);
+    EXPECT_EQ(middle(), kBeta);
+    EXPECT_TRUE(host.opened.empty());
+
+    const QPoint down(0, flow->flow().front().side / 3);
+    touchMove(c - down, c + down);
+    EXPECT_EQ(host.opened, std::vector<int32_t>{1});
+    EXPECT_TRUE(titles()->isVisible());
+    touchMove(c + wide, c - wide);  // leafing closes the album
+    ticks(1);
+    EXPECT_FALSE(titles()->isVisible());
+    EXPECT_EQ(middle(), kGamma);
 }
 
 TEST_F(Albflow, PlayerPicturesAndTheRunningTitleFollowTheCrossfader) {

@@ -9,7 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/ui/statusdlg_qt.h"
 #include "tests/search/ui/result_fixture.h"
@@ -166,6 +170,35 @@ TEST_F(Dateicopy, ClosingTheStatusDialogCancelsTheRun) {
     EXPECT_FALSE(fs::exists(ziel + "drei.mp3"));
     EXPECT_TRUE(fs::exists(quelle + "eins.mp3"));  // copied, not moved
     EXPECT_EQ(result.lesedaten(pk::ld_pfad, 0), quelle + "eins.mp3");
+}
+
+// The copy runs off the user-interface thread: while a large file copies, timers fire and the
+// status dialog can be closed, which stops the copy at once. A sparse file stands in for a
+// large one; were the copy on this thread, no tick would come before it ended.
+TEST_F(Dateicopy, WhileALargeFileCopiesTheProgramStaysAliveAndClosingTheStatusStopsIt) {
+    const int fd = ::open((quelle + "eins.mp3").c_str(), O_WRONLY | O_TRUNC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{4} << 30), 0);
+    ::close(fd);
+    open(0);
+    chooseTarget();
+    click("alle angezeigen Dateien");
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (status->isVisible() && ++ticks == 3)
+            status->close();
+    });
+    timer.start(0);
+    dialogs.answers = {pk::DialogButton::Yes};
+    ASSERT_TRUE(pressButton(window.get(), QStringLiteral("Starten")));
+    timer.stop();
+    EXPECT_GE(ticks, 3);
+    EXPECT_EQ(log(), (std::vector<std::string>{"", "*** Vorgang abgebrochen"}));
+    EXPECT_FALSE(fs::exists(ziel + "eins.mp3"));  // the partial copy is gone
+    EXPECT_FALSE(fs::exists(ziel + "zwei.flac"));
+    EXPECT_EQ(fs::file_size(quelle + "eins.mp3"), std::uintmax_t{4} << 30);
+    EXPECT_EQ(busyCalls, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

@@ -112,6 +112,15 @@ TEST_F(Printform, OpeningPrintsTheResultGridAfterTheQuestions) {
     for (const char* line : {"Plattenkiste Suchergebnis", "Titel 0", "Titel 1", "Titel 2",
                              "Anzahl der Titel: 3", "Spiellänge: 9 Minuten, 0 Sekunden"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    // The information column: each row's duration on the row's line, the information thread
+    // having filled none of them.
+    for (int i = 0; i < 3; ++i) {
+        const std::string title = "Titel " + std::to_string(i);
+        const size_t at = text.find(title);
+        ASSERT_NE(at, std::string::npos) << title;
+        const std::string line = text.substr(at, text.find('\n', at) - at);
+        EXPECT_NE(line.find("03:00"), std::string::npos) << line;
+    }
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->druckt());
 }
