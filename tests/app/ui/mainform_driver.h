@@ -35,6 +35,8 @@ class MainformTest : public ::testing::Test {
         std::filesystem::create_directories(dir.sub("run"));
         std::filesystem::permissions(dir.sub("run"), std::filesystem::perms::owner_all);
         setenv("XDG_RUNTIME_DIR", dir.sub("run").c_str(), 1);  // its bus windows stay private
+        // The per-user base exists, as a home folder does; the data folder below it may not.
+        std::filesystem::create_directories(dir.sub("appdata"));
         input.executablePath = dir.sub("bin/Plattenkiste");
         input.bases = {dir.sub("appdata"), ""};
     }
