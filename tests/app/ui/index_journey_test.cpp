@@ -155,7 +155,8 @@ TEST_F(IndexJourney, FromAnEmptyDataFolderToASearchedUpdatedSavedAndDeletedIndex
     EXPECT_TRUE(dialogs.texts().back().ends_with(noRateLine)) << dialogs.texts().back();
     search("ohne");
     EXPECT_EQ(hits(), "1 Dat.");
-    EXPECT_EQ(gridTitles(), QStringList{QStringLiteral("  ohne Tags")});  // cached cells stay stale offscreen
+    EXPECT_EQ(gridTitles(),
+              QStringList{QStringLiteral("  ohne Tags")});  // cached cells stay stale offscreen
 
     // "Sichern (Backup)" copies the index and its settings into the chosen folder, and never
     // over files already there.
