@@ -158,6 +158,12 @@ int copyinkernel(TFileStream& reader, TFileStream& writer, int64_t from, int64_t
     return reader.seek(in) && writer.seek(out) ? 1 : (error = writer.error(), -1);
 }
 
+// Starts writing the `count` bytes before the writer's position to the disk now, so the flush
+// before the replace finds most of the copy written while the rest was being copied.
+void startwriteback(TFileStream& writer, int64_t count) {
+    ::sync_file_range(writer.fd(), writer.position() - count, count, SYNC_FILE_RANGE_WRITE);
+}
+
 }  // namespace
 
 std::string tmpfilename(std::string_view source, SystemTime now) {
@@ -213,6 +219,7 @@ bool copyfiledata(TFileStream& reader, TFileStream& writer, std::span<uint8_t> b
                 return false;
             if (copied > 0) {
                 remaining -= int64_t(step.size());
+                startwriteback(writer, int64_t(step.size()));
                 continue;
             }
             inkernel = false;

@@ -36,8 +36,10 @@ bool isrewritetempname(std::string_view name);
 // the folder is flushed. False with the message in `error` when it fails.
 bool replacefile(const std::string& source, const std::string& target, std::string& error);
 
-// Copies `length` bytes from `offset` of `reader` (length 0 or less: up to the end) to `writer`
-// through `buffer`, calling `progress` before each step. A reader shorter than asked fails.
+// Copies `length` bytes from `offset` of `reader` (length 0 or less: up to the end) to `writer`,
+// inside the kernel where the file systems allow it, else through `buffer`, in steps of the
+// buffer's size, calling `progress` before each step. The copied bytes start on their way to the
+// disk at once. A reader shorter than asked fails.
 bool copyfiledata(TFileStream& reader, TFileStream& writer, std::span<uint8_t> buffer,
                   int64_t offset, int64_t length, const PcbTagUserProcess& progress,
                   const std::string& inf, std::string& error);

@@ -133,7 +133,7 @@ class TTageditorLogic {
 
     bool save();
     bool writeTags(std::string& error);
-    bool writeTagsInto(const std::string& target, std::string& error);
+    bool writeTagsInto(std::string& target, std::string& error);
     bool killTag(TTagSide side, std::string& error);
     void fillResult();
     void finish();

@@ -1,15 +1,18 @@
 // "Ok", "Abbruch", "Vorherige", "Nächste": the result for the caller and the save. Both tags are
-// written into a copy of the file beside it, which replaces the file only when both writes
-// succeeded, so a failure leaves the file as it was.
+// written into a copy of the file beside it, the rich tag first, and the copy replaces the file
+// only when both writes succeeded, so a failure leaves the file as it was.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <random>
+#include <string_view>
 
 #include "media/saferewrite.h"
 #include "media/tag_adapter_unit.h"
@@ -42,24 +45,58 @@ void replaceall(std::string& text, const std::string& from, const std::string& t
 
 constexpr std::string_view kCopyPrefix = ".pk-tagedit-";
 
-// Copies left by a save that was killed: ours, and older than an hour (a younger one may
-// belong to a save running in another process).
+// Copies left by a save that was killed: ours, and untouched for an hour (a younger one may
+// belong to a save running in another process). A copy that is still a second name of its file
+// carries the file's old time; making the name touched the change time.
 void removestalecopies(const std::filesystem::path& folder) {
     std::error_code ec;
-    const auto limit = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const time_t limit = std::time(nullptr) - 3600;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::error_code ignored;
-        if (name.starts_with(kCopyPrefix) && it->is_regular_file(ignored) &&
-            it->last_write_time(ignored) < limit)
-            std::filesystem::remove(it->path(), ignored);
+        struct stat st {};
+        if (!it->path().filename().string().starts_with(kCopyPrefix) ||
+            ::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (st.st_mtime < limit && (st.st_nlink == 1 || st.st_ctime < limit))
+            ::unlink(it->path().c_str());
     }
 }
 
-// A copy of the file in its real folder, with its extension (the tag classes choose by it).
+// A fresh name for the copy in the file's real folder, with its extension (the tag classes
+// choose by it): `link` gives the file a second name there, else an empty file is made.
+bool newcopyname(const std::filesystem::path& real, bool link, std::string& copy) {
+    static thread_local std::mt19937 generator{std::random_device{}()};
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::uniform_int_distribution<size_t> pick(0, kLetters.size() - 1);
+    const std::string ext = extractFileExt(real.filename().string());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = std::string(kCopyPrefix);
+        for (int i = 0; i < 6; ++i)
+            name += kLetters[pick(generator)];
+        copy = (real.parent_path() / name).string() + ext;
+        const int made = link ? ::link(real.c_str(), copy.c_str())
+                              : ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (made >= 0)
+            return link || ::close(made) == 0;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+bool samefile(const std::string& a, const std::string& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// The copy the tags are written into. With `linked` it starts as a second name of the file,
+// which costs no copying: the rich tag's writer composes a new file and renames it over that
+// name, and only then is anything written in place. Where the file system has no second
+// names, and always without `linked`, the bytes are copied.
 // A failure names the file, as the platform's reason alone would not.
-bool workingcopy(const std::string& fileName, std::string& copy, std::string& error) {
+bool workingcopy(const std::string& fileName, bool linked, std::string& copy, std::string& error) {
     const auto fail = [&](const std::string& reason) {
         error = fileName + ": " + reason;
         return false;
@@ -69,20 +106,24 @@ bool workingcopy(const std::string& fileName, std::string& copy, std::string& er
     if (ec)
         return fail(ec.message());
     removestalecopies(real.parent_path());
-    const std::string ext = extractFileExt(real.filename().string());
-    std::string pattern =
-        (real.parent_path() / (std::string(kCopyPrefix) + "XXXXXX")).string() + ext;
-    const int fd = ::mkstemps(pattern.data(), static_cast<int>(ext.size()));
-    if (fd < 0)
+    if (linked && newcopyname(real, true, copy))
+        return true;
+    if (!newcopyname(real, false, copy))
         return fail(std::strerror(errno));
-    ::close(fd);
-    copy = pattern;
     if (!std::filesystem::copy_file(real, copy, std::filesystem::copy_options::overwrite_existing,
                                     ec)) {
         ::unlink(copy.c_str());
         return fail(ec.message());
     }
     return true;
+}
+
+// Turns a copy that is still a second name of the file into a copy of its own.
+bool detachcopy(const std::string& fileName, std::string& copy, std::string& error) {
+    if (!samefile(copy, fileName))
+        return true;
+    ::unlink(copy.c_str());
+    return workingcopy(fileName, false, copy, error);
 }
 
 // The user edited one file: a writer's message about the working copy, or about the temporary
@@ -171,7 +212,7 @@ bool TTageditorLogic::writeTags(std::string& error) {
     if (!state_.simpleEditable && !state_.richEditable)
         return true;
     std::string copy;
-    if (!workingcopy(state_.fileName, copy, error))
+    if (!workingcopy(state_.fileName, state_.richEditable, copy, error))
         return false;
     const bool done = writeTagsInto(copy, error) && replacefile(copy, state_.fileName, error);
     if (!done) {
@@ -181,13 +222,7 @@ bool TTageditorLogic::writeTags(std::string& error) {
     return done;
 }
 
-bool TTageditorLogic::writeTagsInto(const std::string& target, std::string& error) {
-    if (state_.simpleEditable) {
-        status(temsg::kAktualisierenEinfach);
-        fTagS.setsupportedtags(state_.simple);
-        if (!fTagS.savetofile(target))
-            return error = savefailure(temsg::kSimpleTag, fTagS.error()), false;
-    }
+bool TTageditorLogic::writeTagsInto(std::string& target, std::string& error) {
     if (state_.richEditable) {
         status(temsg::kAktualisierenErweitert);
         RAdvancedTags tags = state_.rich;
@@ -208,6 +243,14 @@ bool TTageditorLogic::writeTagsInto(const std::string& target, std::string& erro
         };
         if (!fTagA.savetofile(target, progress, state_.unicode))
             return error = savefailure(temsg::kAdvancedTag, fTagA.Error()), false;
+    }
+    if (state_.simpleEditable) {
+        if (!detachcopy(state_.fileName, target, error))
+            return false;
+        status(temsg::kAktualisierenEinfach);
+        fTagS.setsupportedtags(state_.simple);
+        if (!fTagS.savetofile(target))
+            return error = savefailure(temsg::kSimpleTag, fTagS.error()), false;
     }
     return true;
 }

@@ -129,12 +129,12 @@ TEST_F(Editor, ASaveCutShortLeavesTheFileAndSaysWhy) {
         const char* before;  // the message is the prefix, this, the file's name, `after`
         const char* after;
     };
-    const char* const kCopyFails = "\n\r";
     const char* const kWriterFails = " (advanced tag)\n\r(savtofileid3v2: ";
     for (const Case& c : {
-             // The working copy cannot even be made.
-             Case{"id3v1/mutagen_v1.mp3", -100, false, kCopyFails, ": File too large"},
-             // The copy is made; the rich tag grows the file past the limit.
+             // The working copy starts as a second name of the file and costs nothing; the
+             // rich tag's writer meets the limit.
+             Case{"id3v1/mutagen_v1.mp3", -100, false, kWriterFails, ": write: File too large)"},
+             // The rich tag grows the file past the limit.
              Case{"id3v1/mutagen_v1.mp3", 16, false, kWriterFails, ": write: File too large)"},
              Case{"id3v1/mutagen_v1.mp3", 16, true, kWriterFails, ": write: File too large)"},
              Case{"flac_tags/flac_basic.flac", 16, false, kWriterFails, ": write: File too large)"},

@@ -135,8 +135,13 @@ TEST_F(Editor, SaveShowsProgressAndNothingWithoutChange) {
     // Copies a killed save left: the old one goes with the next save, a young one stays.
     const std::string stale = copy("id3v1/plain.mp3", ".pk-tagedit-abc123.mp3");
     const std::string young = copy("id3v1/plain.mp3", ".pk-tagedit-def456.mp3");
-    std::filesystem::last_write_time(
-        stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    const std::string old = copy("id3v1/plain.mp3", "old.mp3");
+    for (const std::string& name : {stale, old})
+        std::filesystem::last_write_time(
+            name, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    // A save running in another process: its copy is still a fresh second name of an old file.
+    const std::string running = std::filesystem::path(old).replace_filename(".pk-tagedit-r1.mp3");
+    std::filesystem::create_hard_link(old, running);
     const std::string before = readBytes(file);
     edit(file, [&] { logic.ok(); });
     EXPECT_EQ(readBytes(file), before);  // unchanged: nothing written
@@ -150,6 +155,7 @@ TEST_F(Editor, SaveShowsProgressAndNothingWithoutChange) {
     EXPECT_TRUE(view.closed);
     EXPECT_FALSE(std::filesystem::exists(stale));
     EXPECT_TRUE(std::filesystem::exists(young));
+    EXPECT_TRUE(std::filesystem::exists(running));
     // The write protection was taken off before the save.
     EXPECT_NE(std::filesystem::status(file).permissions() & std::filesystem::perms::owner_write,
               std::filesystem::perms::none);
@@ -173,7 +179,7 @@ TEST_F(Editor, SaveFailureKeepsTheFileAndTheWindow) {
         file,
         [&] {
             logic.setRich(pk::rf_title, "Neu");
-            // Another program shrinks the file below what a simple tag needs.
+            // Another program shrinks the file below what the tags need.
             truncated = readBytes(file).substr(0, 150);
             pk::test::writeBytes(file, truncated);
             logic.ok();
@@ -182,8 +188,9 @@ TEST_F(Editor, SaveFailureKeepsTheFileAndTheWindow) {
             ASSERT_EQ(dialogs.shown.size(), 1u);
             EXPECT_EQ(dialogs.shown[0].kind, pk::MessageKind::Warning);
             EXPECT_EQ(dialogs.shown[0].text,
-                      "Es ist ein Fehler beim Speichern aufgetreten (simple tag)\n\r(" + file +
-                          " <= 200 Bytes! (savetofile))");
+                      "Es ist ein Fehler beim Speichern aufgetreten (advanced tag)\n\r"
+                      "(savtofileid3v2: " +
+                          file + " < 512)");
             // The file vanishes: the next try names that.
             std::filesystem::remove(file);
             logic.naechste();
