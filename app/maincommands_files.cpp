@@ -16,7 +16,7 @@
 #include "platform/textrules.h"
 #include "playback/players/player_messages.h"
 #include "playback/players/player_protocol.h"
-#include "search/copymove/copymove_file.h"
+#include "platform/filecopy.h"
 #include "settings/konfig.h"
 
 namespace pk {

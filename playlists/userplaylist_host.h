@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/offthread.h"
 #include "platform/statusdlg.h"
 
 namespace pk {
@@ -41,6 +42,8 @@ class TUserPlaylistHost {
     // Long file work (the check and repair's scan): runs `work` off the user-interface thread
     // and returns when it has ended, the program staying alive and its windows resting.
     virtual void runwork(const std::function<void()>& work) { work(); }
+    // The runner of the copy's file work (see platform/offthread.h); the windows stay usable.
+    virtual PcbOffThread filework() { return {}; }
     virtual void opentexteditor(const std::string& /*file*/) {}
 };
 

@@ -1,9 +1,11 @@
 // The user playlist's search, copying, clipboard and total size.
+#include <atomic>
 #include <filesystem>
 
 #include "media/filestream.h"
 #include "platform/actiontrace.h"
 #include "platform/dialogs.h"
+#include "platform/filecopy.h"
 #include "platform/paths.h"
 #include "platform/textrules.h"
 #include "playlists/playlist_messages.h"
@@ -13,17 +15,15 @@ namespace pk {
 
 namespace {
 
-// Never replaces a file that is already there.
-bool copynew(const std::string& source, const std::string& target) {
-    std::error_code ec;
-    return std::filesystem::copy_file(source, target, std::filesystem::copy_options::none, ec);
-}
-
-std::string copyline(const std::string& source, const std::string& folder) {
+// Never replaces a file that is already there. A set `stop` ends the copy, leaving no part of
+// the target behind.
+std::string copyline(const std::string& source, const std::string& folder,
+                     const std::atomic<bool>& stop) {
     if (!fileexists(source)) {
         return std::string(plmsg::kCopyMissing) + source;
     }
-    if (copynew(source, folder + extractFileName(source))) {
+    std::string error;
+    if (dateikopieren(source, folder + extractFileName(source), error, &stop)) {
         return source;
     }
     return plmsg::format1(plmsg::kCopyFailed, source);
@@ -68,14 +68,32 @@ void TUserPlaylist::copyall() {
     }
     status.show();
     status.setmax(rowcount());
+    const auto cancelled = [&status] {
+        status.addline("");
+        status.addline(std::string(plmsg::kStars) + std::string(plmsg::kCopyCancelled));
+    };
+    const PcbOffThread filework = fhost ? fhost->filework() : PcbOffThread();
     for (int32_t i = 0; i < rowcount(); ++i) {
         status.setposition(i + 1);
         if (!status.visible()) {
-            status.addline("");
-            status.addline(std::string(plmsg::kStars) + std::string(plmsg::kCopyCancelled));
-            return;
+            return cancelled();
         }
-        status.addline(copyline(path(i), flastfolder));
+        // Off the window's thread, so a large file leaves the windows working; closing the
+        // status dialog meanwhile stops this file's copy.
+        const std::string source = path(i);
+        std::atomic<bool> stop = false;
+        std::string line;
+        runOffThread(
+            filework, [&] { line = copyline(source, flastfolder, stop); },
+            [&] {
+                if (!status.visible()) {
+                    stop = true;
+                }
+            });
+        if (stop) {
+            return cancelled();
+        }
+        status.addline(line);
         status.processmessages();
     }
     status.addline("");

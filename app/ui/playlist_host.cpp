@@ -101,6 +101,10 @@ void TPlaylistHost::runwork(const std::function<void()>& work) {
         hooks_.busy(false);
 }
 
+PcbOffThread TPlaylistHost::filework() {
+    return runAndWait;
+}
+
 void TPlaylistHost::opentexteditor(const std::string& file) {
     if (auto* editor = windows_ ? windows_->as<TEditorDlg>("TEditorDlg") : nullptr)
         editor->openFile(file);

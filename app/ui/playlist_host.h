@@ -60,6 +60,7 @@ class TPlaylistHost : public TUserPlaylistHost {
     TDbDynGrid* mediaindex() override;
     void showwait(bool visible) override;
     void runwork(const std::function<void()>& work) override;
+    PcbOffThread filework() override;
     void opentexteditor(const std::string& file) override;
 
   private:

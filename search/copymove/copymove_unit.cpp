@@ -10,7 +10,7 @@
 #include "platform/paths.h"
 #include "platform/statusdlg.h"
 #include "platform/textrules.h"
-#include "search/copymove/copymove_file.h"
+#include "platform/filecopy.h"
 #include "search/resultgrid/resultgrid_messages.h"
 #include "settings/konfig.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // Fakes of what the user playlist talks to, and the fixture folder.
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,6 +60,18 @@ class FakeHost : public TUserPlaylistHost {
     void runwork(const std::function<void()>& work) override {
         log.push_back("work");
         std::thread(work).join();
+    }
+    // The copy's file work on a thread of its own; `duringwork` acts as the user while it
+    // runs, before the window's next look at the status dialog.
+    std::function<void()> duringwork;
+    PcbOffThread filework() override {
+        return [this](const std::function<void()>& work, const std::function<void()>& poll) {
+            if (duringwork) {
+                duringwork();
+            }
+            poll();
+            std::thread(work).join();
+        };
     }
     void opentexteditor(const std::string& file) override { log.push_back("editor " + file); }
 };

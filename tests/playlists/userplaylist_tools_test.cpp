@@ -86,6 +86,15 @@ TEST_F(PlaylistToolsTest, CopyAllStopsWhenTheStatusDialogIsClosed) {
     EXPECT_EQ(host.fstatus.lines().back(), "*** Kopiervorgang abgebrochen");
     EXPECT_TRUE(std::filesystem::exists(dir.file("z/a.mp3")));
     EXPECT_FALSE(std::filesystem::exists(dir.file("z/b.mp3")));
+    // Closed while a file is being copied: that copy stops and leaves nothing.
+    std::filesystem::remove(dir.file("z/a.mp3"));
+    host.fstatus.closeAt = -1;
+    host.duringwork = [&] { host.fstatus.close(); };
+    dlg.folders = {dir.file("z/")};
+    list.copyall();
+    EXPECT_EQ(host.fstatus.lines().back(), "*** Kopiervorgang abgebrochen");
+    EXPECT_EQ(host.fstatus.lines().end()[-3], "");  // no line for the stopped file
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("z")));
 }
 
 TEST_F(PlaylistToolsTest, ClipboardTakesExistingFilesOrTheCurrentOne) {

@@ -1,4 +1,4 @@
-#include "search/copymove/copymove_file.h"
+#include "platform/filecopy.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
