@@ -10,13 +10,13 @@
 #include "media/tag_adapter_unit.h"
 #include "platform/actiontrace.h"
 #include "platform/dialogs.h"
+#include "platform/filecopy.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/statusdlg.h"
 #include "platform/textrules.h"
 #include "playback/players/player_messages.h"
 #include "playback/players/player_protocol.h"
-#include "platform/filecopy.h"
 #include "settings/konfig.h"
 
 namespace pk {

@@ -7,10 +7,10 @@
 #include "indexing/mediaindex_unit.h"
 #include "platform/actiontrace.h"
 #include "platform/dialogs.h"
+#include "platform/filecopy.h"
 #include "platform/paths.h"
 #include "platform/statusdlg.h"
 #include "platform/textrules.h"
-#include "platform/filecopy.h"
 #include "search/resultgrid/resultgrid_messages.h"
 #include "settings/konfig.h"
 
