@@ -11,8 +11,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QSwipeGesture>
-#include <QTapGesture>
 #include <QThread>
 #include <QTouchEvent>
 
@@ -424,21 +422,26 @@ bool Talbflow::gesture(QEvent* event) {
     for (QGesture* g : gestures->gestures()) {
         if (g->state() != Qt::GestureFinished)
             continue;
-        if (auto* swipe = qobject_cast<QSwipeGesture*>(g))
+        if (const std::optional<TFlowSwipe> swipe = flowSwipe(*g))
             swiped(*swipe);
-        else if (auto* tap = qobject_cast<QTapGesture*>(g))
-            tapped(mapFromGlobal(tap->position().toPoint()));
+        else if (const std::optional<QPointF> tap = flowTap(*g))
+            tapped(mapFromGlobal(tap->toPoint()));
     }
     return true;
 }
 
-void Talbflow::swiped(const QSwipeGesture& swipe) {
-    if (swipe.horizontalDirection() == QSwipeGesture::Left)
-        flow_.request(albflow_next);
-    else if (swipe.horizontalDirection() == QSwipeGesture::Right)
-        flow_.request(albflow_previous);
-    else if (swipe.verticalDirection() == QSwipeGesture::Down)
-        openMiddle();
+void Talbflow::swiped(TFlowSwipe swipe) {
+    switch (swipe) {
+        case TFlowSwipe::left:
+            flow_.request(albflow_next);
+            break;
+        case TFlowSwipe::right:
+            flow_.request(albflow_previous);
+            break;
+        case TFlowSwipe::down:
+            openMiddle();
+            break;
+    }
 }
 
 void Talbflow::tapped(QPoint at) {

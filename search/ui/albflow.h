@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "search/albums/album_flow.h"
+#include "search/ui/flowtouch.h"
 
 class QLabel;
 class QListWidget;
-class QSwipeGesture;
 class QTouchEvent;
 
 namespace pk {
@@ -66,7 +66,7 @@ class Talbflow : public QWidget {
     void playTitle(int row);
     bool keyEvent(QKeyEvent* event, bool down);
     bool gesture(QEvent* event);
-    void swiped(const QSwipeGesture& swipe);
+    void swiped(TFlowSwipe swipe);
     void tapped(QPoint at);
     bool touch(QTouchEvent* event);
     bool onControl(QPoint at) const;

@@ -68,7 +68,14 @@ void TFlowObj::paintEvent(QPaintEvent*) {
 }
 
 THalfButton::THalfButton(const QPixmap& picture, bool rightHalf, QWidget* parent)
-    : QAbstractButton(parent), picture_(picture), rightHalf_(rightHalf) {}
+    : QAbstractButton(parent), picture_(picture), rightHalf_(rightHalf) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+// Without a size of its own a layout would give the half no height, and no click could reach it.
+QSize THalfButton::sizeHint() const {
+    return {picture_.width() - picture_.width() / 2, picture_.height()};
+}
 
 void THalfButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -40,6 +40,7 @@ class THalfButton : public QAbstractButton {
     Q_OBJECT
   public:
     THalfButton(const QPixmap& picture, bool rightHalf, QWidget* parent);
+    QSize sizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QSwipeGesture>
-#include <QTapGesture>
 #include <QTouchEvent>
 #include <cmath>
 
@@ -14,6 +13,7 @@ namespace {
 
 constexpr int kSwipeDistance = 60;  // pixels along the swipe's main direction
 const char* const kStart = "pk_touchstart";
+const char* const kSwipe = "pk_swipe";
 
 // One finger from press to release; a second finger ends it.
 class TFlowTouchRecognizer : public QGestureRecognizer {
@@ -48,35 +48,35 @@ class TFlowTouchRecognizer : public QGestureRecognizer {
 
 class TFlowSwipeRecognizer : public TFlowTouchRecognizer {
   public:
-    QGesture* create(QObject*) override { return new QSwipeGesture; }
+    QGesture* create(QObject*) override { return new QGesture; }
 
   protected:
     // The main direction decides; a short or upward move is no swipe of ours.
     Result finish(QGesture* gesture, QPointF from, QPointF to) override {
         const qreal dx = to.x() - from.x();
         const qreal dy = to.y() - from.y();
-        qreal angle = -1;
+        std::optional<TFlowSwipe> swipe;
         if (std::abs(dx) >= std::abs(dy) && std::abs(dx) >= kSwipeDistance)
-            angle = dx < 0 ? 180 : 0;
+            swipe = dx < 0 ? TFlowSwipe::left : TFlowSwipe::right;
         else if (std::abs(dy) > std::abs(dx) && dy >= kSwipeDistance)
-            angle = 270;
-        if (angle < 0)
+            swipe = TFlowSwipe::down;
+        if (!swipe)
             return CancelGesture;
-        static_cast<QSwipeGesture*>(gesture)->setSwipeAngle(angle);
+        gesture->setProperty(kSwipe, static_cast<int>(*swipe));
         return FinishGesture;
     }
 };
 
 class TFlowTapRecognizer : public TFlowTouchRecognizer {
   public:
-    QGesture* create(QObject*) override { return new QTapGesture; }
+    QGesture* create(QObject*) override { return new QGesture; }
 
   protected:
     // A finger that stays within the drag distance taps.
     Result finish(QGesture* gesture, QPointF from, QPointF to) override {
         if ((to - from).manhattanLength() > QGuiApplication::styleHints()->startDragDistance())
             return CancelGesture;
-        static_cast<QTapGesture*>(gesture)->setPosition(from);
+        gesture->setHotSpot(from);
         return FinishGesture;
     }
 };
@@ -93,6 +93,27 @@ Qt::GestureType flowTapGesture() {
     static const Qt::GestureType type =
         QGestureRecognizer::registerRecognizer(new TFlowTapRecognizer);
     return type;
+}
+
+std::optional<TFlowSwipe> flowSwipe(const QGesture& gesture) {
+    if (gesture.gestureType() == flowSwipeGesture())
+        return static_cast<TFlowSwipe>(gesture.property(kSwipe).toInt());
+    const auto* swipe = qobject_cast<const QSwipeGesture*>(&gesture);
+    if (swipe == nullptr)
+        return std::nullopt;
+    if (swipe->horizontalDirection() == QSwipeGesture::Left)
+        return TFlowSwipe::left;
+    if (swipe->horizontalDirection() == QSwipeGesture::Right)
+        return TFlowSwipe::right;
+    if (swipe->verticalDirection() == QSwipeGesture::Down)
+        return TFlowSwipe::down;
+    return std::nullopt;
+}
+
+std::optional<QPointF> flowTap(const QGesture& gesture) {
+    if (gesture.gestureType() != flowTapGesture() || !gesture.hasHotSpot())
+        return std::nullopt;
+    return gesture.hotSpot();
 }
 
 }  // namespace pk

@@ -3,14 +3,22 @@
 // own swipe wants three fingers on a touch screen, which nobody leafs covers with. Both
 // recognizers follow the touch in screen coordinates, because the touch begins on a tile and
 // goes on at the window that accepted it.
-#include <Qt>
+#include <QGesture>
+#include <optional>
 
 namespace pk {
 
-// The gesture types, registered with Qt on first use. The swipe arrives as a QSwipeGesture
-// whose angle is 0 (right), 90 (up), 180 (left) or 270 (down); the tap as a QTapGesture whose
-// position is the touch point on the screen.
+enum class TFlowSwipe { left, right, down };
+
+// The gesture types, registered with Qt on first use. They are types of their own: a recognizer
+// whose gestures are Qt's standard ones would join Qt's recognizer for that type, and Qt's tap
+// takes a finger that moved 40 pixels.
 Qt::GestureType flowSwipeGesture();
 Qt::GestureType flowTapGesture();
+
+// The direction of a finished swipe, ours or Qt's three-finger one; none for other gestures.
+std::optional<TFlowSwipe> flowSwipe(const QGesture& gesture);
+// A finished tap's touch point on the screen; none for other gestures.
+std::optional<QPointF> flowTap(const QGesture& gesture);
 
 }  // namespace pk

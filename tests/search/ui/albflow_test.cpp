@@ -277,6 +277,43 @@ TEST_F(Albflow, TouchSwipesLeafAndASwipeDownOpens) {
     EXPECT_EQ(middle(), kGamma);
 }
 
+// Fingers on the covers themselves: a tap opens the middle album, a short move is nothing (Qt's
+// own tap took a 30-pixel move for a tap), and a swipe that starts on a cover leafs as one
+// beside it does. A finger on a picture button presses it as a click does.
+TEST_F(Albflow, TouchOnACoverTapsMovesAndSwipesAndOnAPictureButtonPresses) {
+    show();
+    const QPoint c = flow->rect().center();
+    const QPoint onCover = c + QPoint(flow->flow().front().side / 4, 0);
+    touchMove(onCover, onCover + QPoint(30, 0));
+    touchMove(onCover, onCover + QPoint(0, 30));
+    ticks(1);
+    EXPECT_TRUE(host.opened.empty());
+    EXPECT_EQ(middle(), kBeta);
+
+    const QPoint wide(flow->flow().front().side * 55 / 100, 0);
+    touchMove(onCover, onCover - wide);
+    ticks(1);
+    EXPECT_TRUE(host.opened.empty());
+    EXPECT_EQ(middle(), kGamma);
+
+    touchMove(onCover, onCover);
+    EXPECT_EQ(host.opened, std::vector<int32_t>{2});
+
+    const auto centreOf = [&](const char* objectName) {
+        const auto* button = flow->findChild<QWidget*>(objectName);
+        return button->mapTo(flow.get(), button->rect().center());
+    };
+    touchMove(centreOf("imgwiedergabe"), centreOf("imgwiedergabe"));
+    EXPECT_EQ(host.playButtons, 1);
+    touchMove(centreOf("imgblaettern_rechts"), centreOf("imgblaettern_rechts"));
+    ticks(1);
+    EXPECT_EQ(middle(), kAlpha);
+    touchMove(centreOf("imgblaettern_links"), centreOf("imgblaettern_links"));
+    ticks(1);
+    EXPECT_EQ(middle(), kGamma);
+    EXPECT_EQ(host.opened, std::vector<int32_t>{2});
+}
+
 TEST_F(Albflow, PlayerPicturesAndTheRunningTitleFollowTheCrossfader) {
     show();
     host.fader = 0;
