@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include "platform/processes.h"
+#include "platform/ui/background_task.h"
 #include "platform/ui/qt_text.h"
 #include "tageditor/tageditor_messages.h"
 #include "tageditor/ui/covertype_dialog.h"
@@ -295,9 +296,15 @@ bool TTageditor::showFileProperties(const std::string& fileName) {
                      error);
     if (!child)
         return false;
+    // A bus whose file manager does not answer keeps dbus-send for its timeout: the window
+    // repaints meanwhile and takes no input.
     int status = 0;
-    while (::waitpid(*child, &status, 0) < 0 && errno == EINTR) {
-    }
+    setEnabled(false);
+    runAndWait([&] {
+        while (::waitpid(*child, &status, 0) < 0 && errno == EINTR) {
+        }
+    });
+    setEnabled(true);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
