@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -103,6 +110,54 @@ TEST_F(MainformFixture, EveryWindowCaptionBelongsToOneWindow) {
         ASSERT_NE(w, nullptr) << name;
         EXPECT_FALSE(w->findChildren<QWidget*>().isEmpty()) << name;
     }
+}
+
+// A control a layout squeezed to nothing, or placed outside its window, can be seen by a screen
+// reader but never clicked: every window of the program, shown at its own size, has none.
+TEST_F(MainformFixture, EveryShownControlHasRoomInItsWindow) {
+    pk::TMainform form;
+    ASSERT_TRUE(form.FormCreate(input));
+    pk::TProgramWindows windows;
+    form.attachWindows(&windows);
+    std::vector<QWidget*> shown{&form};
+    for (const auto& cls : pk::windowCreationOrder()) {
+        if (QWidget* w = windows.window(cls.className))
+            shown.push_back(w);
+    }
+    const auto isControl = [](QWidget* w) {
+        return qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) ||
+               qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+               qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+    };
+    int checked = 0;
+    const auto check = [&](QWidget* window) {
+        const std::string name = window->objectName().toStdString();
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (!control->isVisible() || !isControl(control) || control->window() != window)
+                continue;
+            const QRect at(control->mapTo(window, QPoint(0, 0)), control->size());
+            EXPECT_FALSE(at.isEmpty()) << name << " " << control->objectName().toStdString() << " "
+                                       << control->accessibleName().toStdString();
+            EXPECT_TRUE(window->rect().intersects(at))
+                << name << " " << control->objectName().toStdString();
+            ++checked;
+        }
+    };
+    for (QWidget* window : shown) {
+        window->show();
+        QApplication::processEvents();
+        check(window);
+        // Every page of a tabbed window in turn.
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                QApplication::processEvents();
+                check(window);
+            }
+        }
+        window->hide();
+    }
+    EXPECT_GT(checked, 200);
 }
 
 }  // namespace
