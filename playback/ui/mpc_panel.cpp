@@ -102,6 +102,9 @@ QWidget* TMPCPanel::buildMixer() {
     TrackBarFade_ = named(new QSlider(Qt::Horizontal, row), "TrackBarFade");
     TrackBarFade_->setRange(-100, 100);
     TrackBarFade_->setValue(-100);
+    // Sliders have no caption: a screen reader names them by these.
+    TrackBarVol_->setAccessibleName(QStringLiteral("Gesamtlautstärke"));
+    TrackBarFade_->setAccessibleName(QStringLiteral("Crossfader"));
     btnautofade_ =
         named(new TPressButton(QString::fromUtf8(mpccaption::kAutofade), row), "btnautofade");
     btnjump_ = named(new TPressButton(QString::fromUtf8(mpccaption::kJump), row), "btnjump");

@@ -2,8 +2,15 @@
 // Reaching controls the way accessibility tools do: by role and accessible name in the
 // window's accessibility tree, and pressing them through their press action.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -68,6 +75,42 @@ inline bool pressButton(QObject* window, const QString& name) {
     QSignalSpy clicked(button, &QAbstractButton::clicked);
     node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     return clicked.count() > 0 || clicked.wait(5000);
+}
+
+// A control the user works: a button, slider, spin box, line edit, combo box or list. The parts
+// of a control (a combo box's or spin box's editor, a view's headers and scroll bars) speak
+// through it.
+inline bool isControl(QWidget* w) {
+    QWidget* owner = w->parentWidget();
+    if (qobject_cast<QComboBox*>(owner) || qobject_cast<QAbstractSpinBox*>(owner) ||
+        qobject_cast<QHeaderView*>(w) || qobject_cast<QScrollBar*>(w))
+        return false;
+    return qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) ||
+           qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+           qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+}
+
+// The shown controls of `window` a user cannot reach: squeezed to nothing or outside the window
+// (a screen reader lists them, no click lands on them), or without a name for a screen reader.
+// Each as "<objectName> <class>: <fault>"; `checked` counts the controls looked at.
+inline QStringList unreachableControls(QWidget* window, int* checked = nullptr) {
+    QStringList faults;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible() || !isControl(control) || control->window() != window)
+            continue;
+        const QString who = control->objectName() + " " + control->metaObject()->className();
+        const QRect at(control->mapTo(window, QPoint(0, 0)), control->size());
+        if (at.isEmpty())
+            faults << who + ": no room";
+        else if (!window->rect().intersects(at))
+            faults << who + ": outside the window";
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        if (accessible == nullptr || accessible->text(QAccessible::Name).isEmpty())
+            faults << who + ": no name";
+        if (checked != nullptr)
+            ++*checked;
+    }
+    return faults;
 }
 
 }  // namespace pktest

@@ -3,13 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
@@ -23,6 +17,7 @@
 #include "platform/version.h"
 #include "settings/inifile.h"
 #include "tests/platform_os/temp_folder.h"
+#include "tests/support/accessible.h"
 
 namespace {
 
@@ -113,8 +108,9 @@ TEST_F(MainformFixture, EveryWindowCaptionBelongsToOneWindow) {
 }
 
 // A control a layout squeezed to nothing, or placed outside its window, can be seen by a screen
-// reader but never clicked: every window of the program, shown at its own size, has none.
-TEST_F(MainformFixture, EveryShownControlHasRoomInItsWindow) {
+// reader but never clicked, and one without a name is a blank to it: every window of the
+// program, shown at its own size, has none of either.
+TEST_F(MainformFixture, EveryShownControlHasRoomInItsWindowAndAName) {
     pk::TMainform form;
     ASSERT_TRUE(form.FormCreate(input));
     pk::TProgramWindows windows;
@@ -124,24 +120,10 @@ TEST_F(MainformFixture, EveryShownControlHasRoomInItsWindow) {
         if (QWidget* w = windows.window(cls.className))
             shown.push_back(w);
     }
-    const auto isControl = [](QWidget* w) {
-        return qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) ||
-               qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QLineEdit*>(w) ||
-               qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
-    };
     int checked = 0;
     const auto check = [&](QWidget* window) {
-        const std::string name = window->objectName().toStdString();
-        for (QWidget* control : window->findChildren<QWidget*>()) {
-            if (!control->isVisible() || !isControl(control) || control->window() != window)
-                continue;
-            const QRect at(control->mapTo(window, QPoint(0, 0)), control->size());
-            EXPECT_FALSE(at.isEmpty()) << name << " " << control->objectName().toStdString() << " "
-                                       << control->accessibleName().toStdString();
-            EXPECT_TRUE(window->rect().intersects(at))
-                << name << " " << control->objectName().toStdString();
-            ++checked;
-        }
+        EXPECT_EQ(pktest::unreachableControls(window, &checked), QStringList())
+            << window->objectName().toStdString();
     };
     for (QWidget* window : shown) {
         window->show();

@@ -137,6 +137,12 @@ const QString kGamma = QStringLiteral("Gamma\n\r1 Titel");
 
 TEST_F(Albflow, ShowsThreeAlbumsOnTheWorkAreaWithTheirCovers) {
     show();
+    // Tiles wait beyond the window's edges to slide in; every other control can be reached.
+    QStringList faults = pktest::unreachableControls(flow.get());
+    faults.removeIf([](const QString& fault) {
+        return fault.endsWith(QStringLiteral("TFlowObj: outside the window"));
+    });
+    EXPECT_EQ(faults, QStringList());
     EXPECT_EQ(flow->geometry(), flow->screen()->availableGeometry());
     EXPECT_TRUE(flow->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(flow->windowModality(), Qt::ApplicationModal);
