@@ -86,6 +86,7 @@ TEST_F(IndexManagement, ListsTheIndexesAndSelectsTheMainWindowsIndex) {
     EXPECT_EQ(opening.count(), 1);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Indexverwaltung"));
     EXPECT_EQ(dlg.objectName(), QStringLiteral("indexverwaltung"));
+    EXPECT_EQ(pktest::unreachableControls(&dlg), QStringList());
     QAbstractItemModelTester tester(list()->model());
     EXPECT_EQ(listed(), (QStringList{"Alpha", "beta"}));
     EXPECT_EQ(current(), QStringLiteral("beta"));
@@ -166,6 +167,7 @@ TEST_F(IndexManagement, WebSettingsAreCheckedBeforeTheyAreTaken) {
     TIndexverwaltungeinstQt& einst = dlg.einstellungen();
     ASSERT_TRUE(einst.isVisible());
     EXPECT_EQ(einst.windowTitle(), QStringLiteral("Einstellungen"));
+    EXPECT_EQ(pktest::unreachableControls(&einst), QStringList());
     field(&einst, "e_webroot")->setText(QStringLiteral("/srv/www"));
     field(&einst, "e_internetadresse")->setText(QStringLiteral("www.example.org"));
     ASSERT_TRUE(pktest::pressButton(&einst, QStringLiteral("OK")));

@@ -118,6 +118,7 @@ TEST_F(IndexWindows, BuildsAnIndexFromAFolderAddedThroughTheDialog) {
     ASSERT_TRUE(dlg->isVisible());
     EXPECT_EQ(dlg->objectName(), QStringLiteral("indexerstellen"));
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Erstellen/Aktualisieren eines Index"));
+    EXPECT_EQ(pktest::unreachableControls(dlg), QStringList());
     EXPECT_EQ(child<QComboBox>(dlg, "indexname")->currentText(),
               QStringLiteral("meine Mediendateien"));
     EXPECT_EQ(text(dlg, "dateianzahl"), QStringLiteral("=> 0 Datei(n)"));

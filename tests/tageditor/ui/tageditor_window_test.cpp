@@ -3,6 +3,7 @@
 // file-properties service, and the rotating file name line.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -42,6 +43,12 @@ TEST_F(TageditorWindow, ShowsTheFileAndNamesEveryControl) {
                         for (int i = 0; i < pages->count(); ++i)
                             if (pages->isTabVisible(i))
                                 tabs << pages->tabText(i);
+                        for (int i = 0; i < pages->count(); ++i) {
+                            pages->setCurrentIndex(i);
+                            QApplication::processEvents();
+                            EXPECT_EQ(pktest::unreachableControls(&editor), QStringList())
+                                << pages->tabText(i).toStdString();
+                        }
                         type = editor.findChild<QLabel*>(QStringLiteral("lblTyp"))->text();
                         duration =
                             editor.findChild<QLabel*>(QStringLiteral("lblSpieldauer"))->text();
