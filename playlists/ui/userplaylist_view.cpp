@@ -85,9 +85,27 @@ bool TUserPlaylistView::listKey(QKeyEvent& event) {
         case Qt::Key_Delete:
             Q_EMIT removeRequested();
             return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (!(event.modifiers() & Qt::ControlModifier))
+                return false;
+            moveCurrent(event.key() == Qt::Key_Up ? -1 : 1);
+            return true;
         default:
             return false;
     }
+}
+
+// Ctrl+Up and Ctrl+Down carry the entry one place, as a drag by the mouse does.
+void TUserPlaylistView::moveCurrent(int step) {
+    const int row = currentRow();
+    const int target = row + step;
+    if (target < 0 || target >= model_.rowCount())
+        return;
+    model_.dragStart(row);
+    model_.dragOver(target);
+    model_.dragEnd();
+    setCurrentIndex(model_.index(target, kUpColDisplay));
 }
 
 // A left press remembers the row; while the button stays down each row the pointer reaches

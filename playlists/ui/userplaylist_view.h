@@ -43,6 +43,7 @@ class TUserPlaylistView : public TListGridView {
   private:
     // Files from outside are welcome while the window accepts drops.
     void answerDrag(QDropEvent& event) const;
+    void moveCurrent(int step);
 
     TUserPlaylistModel& model_;
     bool dropsAccepted_ = false;

@@ -172,7 +172,7 @@ TEST_F(UserplaylisteWindowTest, MovingRowsReordersTheListAndTheHighlightFollows)
 }
 
 // A press on a row and a move with the button down carry the entry along.
-TEST_F(UserplaylisteWindowTest, DraggingWithTheMouseCarriesTheEntry) {
+TEST_F(UserplaylisteWindowTest, DraggingWithTheMouseOrCtrlArrowsCarriesTheEntry) {
     for (const char* name : {"a", "b", "c"})
         list.addfile(dir.file(name), name, "", 99, false);
     window.show();
@@ -187,6 +187,18 @@ TEST_F(UserplaylisteWindowTest, DraggingWithTheMouseCarriesTheEntry) {
     QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, last);
     EXPECT_EQ(paths(), (std::vector<std::string>{dir.file("c"), dir.file("b"), dir.file("a")}));
     EXPECT_EQ(list.cursor(), 2);
+    // From the keyboard: Ctrl+Up and Ctrl+Down carry the current entry; the ends stop it.
+    window.view().setFocus();
+    QTest::keyClick(&window.view(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(paths(), (std::vector<std::string>{dir.file("c"), dir.file("a"), dir.file("b")}));
+    EXPECT_EQ(list.cursor(), 1);
+    QTest::keyClick(&window.view(), Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(&window.view(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(paths(), (std::vector<std::string>{dir.file("a"), dir.file("c"), dir.file("b")}));
+    EXPECT_EQ(list.cursor(), 0);
+    QTest::keyClick(&window.view(), Qt::Key_Down);  // without Ctrl only the cursor moves
+    EXPECT_EQ(paths(), (std::vector<std::string>{dir.file("a"), dir.file("c"), dir.file("b")}));
+    EXPECT_EQ(list.cursor(), 1);
     window.hide();
 }
 
