@@ -1,29 +1,76 @@
 #include "playback/ui/mouse_widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace pk {
 
-void TPressButton::mousePressEvent(QMouseEvent* event) {
-    QPushButton::mousePressEvent(event);
-    if (onPress) {
-        onPress(event->button());
-    }
+TPressButton::TPressButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    connect(this, &QAbstractButton::pressed, this, [this] {
+        if (onPress)
+            onPress(Qt::LeftButton);
+    });
+    connect(this, &QAbstractButton::released, this, [this] {
+        if (onRelease)
+            onRelease(Qt::LeftButton);
+    });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        const bool lefthalf = lefthalf_;
+        lefthalf_ = false;  // the next click may come from the keyboard
+        if (onClick)
+            onClick(lefthalf);
+    });
 }
 
+void TPressButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton && onPress)
+        onPress(Qt::RightButton);
+    QPushButton::mousePressEvent(event);
+}
+
+// The half is taken before the base class turns the release into released() and clicked().
 void TPressButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        lefthalf_ = event->position().x() < width() / 2.0;
+    else if (event->button() == Qt::RightButton && onRelease)
+        onRelease(Qt::RightButton);
     QPushButton::mouseReleaseEvent(event);
-    if (onRelease) {
-        const QPoint at = event->position().toPoint();
-        onRelease(event->button(), rect().contains(at), at.x() < width() / 2);
-    }
+}
+
+TClickLabel::TClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void TClickLabel::click(Qt::MouseButton button) {
+    if (onRelease)
+        onRelease(button);
 }
 
 void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
-    if (onRelease && rect().contains(event->position().toPoint())) {
-        onRelease(event->button());
+    if (rect().contains(event->position().toPoint()))
+        click(event->button());
+}
+
+void TClickLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            click(Qt::LeftButton);
+            return;
+        case Qt::Key_Menu:
+            if (contextMenuPolicy() != Qt::CustomContextMenu) {
+                click(Qt::RightButton);
+                return;
+            }
+            break;
+        default:
+            break;
     }
+    QLabel::keyPressEvent(event);
 }
 
 void TSeekBar::mousePressEvent(QMouseEvent* event) {
@@ -42,6 +89,52 @@ void TSeekBar::seek(QMouseEvent* event) {
     if (onSeek) {
         onSeek(event->position().toPoint().x(), width());
     }
+}
+
+namespace {
+
+// A clicked label as accessibility tools see it: a button named by its accessible name or its
+// text, pressed as a left click; "showMenu" opens its menu or is the right click.
+class TClickLabelAccessible : public QAccessibleWidget {
+  public:
+    explicit TClickLabelAccessible(TClickLabel* label)
+        : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* label = static_cast<const TClickLabel*>(widget());
+        if (kind == QAccessible::Name)
+            return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+        if (kind == QAccessible::Value)
+            return label->text();
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
+    void doAction(const QString& action) override {
+        auto* label = static_cast<TClickLabel*>(widget());
+        if (action == pressAction())
+            label->click(Qt::LeftButton);
+        else if (action == showMenuAction() && label->contextMenuPolicy() == Qt::CustomContextMenu)
+            Q_EMIT label->customContextMenuRequested(label->rect().center());
+        else if (action == showMenuAction())
+            label->click(Qt::RightButton);
+    }
+};
+
+// Asked with the class names from the object's own up to QObject; a TClickLabel has QLabel's.
+QAccessibleInterface* clickLabelFactory(const QString& className, QObject* object) {
+    auto* label =
+        className == QLatin1String("QLabel") ? dynamic_cast<TClickLabel*>(object) : nullptr;
+    return label != nullptr ? new TClickLabelAccessible(label) : nullptr;
+}
+
+}  // namespace
+
+void installClickLabelAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(clickLabelFactory);
+        return true;
+    }();
+    (void)installed;
 }
 
 }  // namespace pk

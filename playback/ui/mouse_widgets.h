@@ -1,6 +1,7 @@
 #pragma once
-// Widgets that report presses and releases with the mouse button and position, as the
-// console's controls act on press, on release inside the control, and on drag.
+// The console's controls that act on press, on release and on drag. Their left-button actions
+// come from the button signals, so the keyboard and an accessibility press work them as a left
+// click does; the right button is the mouse's alone.
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -10,23 +11,35 @@ namespace pk {
 
 class TPressButton : public QPushButton {
   public:
-    using QPushButton::QPushButton;
+    explicit TPressButton(const QString& text, QWidget* parent = nullptr);
+    // Left: pressed() (mouse, Space, accessibility press); right: the mouse press.
     std::function<void(Qt::MouseButton)> onPress;
-    // The button, whether the release was inside, and whether in the left half.
-    std::function<void(Qt::MouseButton, bool inside, bool lefthalf)> onRelease;
+    // Left: released(), also when the pointer leaves the held button; right: the mouse release.
+    std::function<void(Qt::MouseButton)> onRelease;
+    // clicked(): a release inside the button; `lefthalf` where the mouse let go, false for the
+    // keyboard and an accessibility press.
+    std::function<void(bool lefthalf)> onClick;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool lefthalf_ = false;
 };
 
+// A label that is clicked: left (mouse, Space or Enter with the focus on it, accessibility
+// press) or right (mouse, the context-menu key).
 class TClickLabel : public QLabel {
   public:
-    using QLabel::QLabel;
+    explicit TClickLabel(QWidget* parent) : TClickLabel(QString(), parent) {}
+    TClickLabel(const QString& text, QWidget* parent);
     std::function<void(Qt::MouseButton)> onRelease;
+    void click(Qt::MouseButton button);
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A progress bar that seeks: every press and every move with the left button held.
@@ -42,5 +55,8 @@ class TSeekBar : public QProgressBar {
   private:
     void seek(QMouseEvent* event);
 };
+
+// Lets accessibility tools press a TClickLabel; installed once by the console.
+void installClickLabelAccessibility();
 
 }  // namespace pk

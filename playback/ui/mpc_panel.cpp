@@ -27,6 +27,7 @@ const char* deckName(int player) {
 }  // namespace
 
 TMPCPanel::TMPCPanel(QWidget* parent) : QFrame(parent) {
+    installClickLabelAccessibility();
     mpctimer_.setParent(this);  // found by name like the other controls
     setObjectName(QStringLiteral("MPC"));
     setFrameShape(QFrame::StyledPanel);
@@ -127,6 +128,10 @@ QWidget* TMPCPanel::buildAutoDj() {
     autodjTrigger_ = named(new TClickLabel(row), "autodj_autofadeausloesen");
     autodjTitle_ = named(new TClickLabel(row), "autodj_autotitelwahl");
     autodjMode_ = named(new TClickLabel(row), "autodj_mode");
+    // Their texts are short codes; a screen reader reads the name, then the code as the value.
+    autodjTrigger_->setAccessibleName(QStringLiteral("Auto-DJ: Überblendauslöser"));
+    autodjTitle_->setAccessibleName(QStringLiteral("Auto-DJ: Titelwahl"));
+    autodjMode_->setAccessibleName(QStringLiteral("Auto-DJ: Modus"));
     layout->addWidget(autodjTrigger_);
     layout->addWidget(autodjTitle_);
     layout->addWidget(autodjMode_);

@@ -34,10 +34,8 @@ void TMPCPanel::attach(TMPC& mpc, TConsoleControls& controls, TLoopButton* loops
 
 void TMPCPanel::wireDeck(int player) {
     RDeck& d = decks_[static_cast<size_t>(player - 1)];
-    d.remote->onRelease = [this, player](Qt::MouseButton button, bool inside, bool lefthalf) {
-        if (button == Qt::LeftButton) {
-            controls_->btnfernsteuerung(player, inside, lefthalf);
-        }
+    d.remote->onClick = [this, player](bool lefthalf) {
+        controls_->btnfernsteuerung(player, true, lefthalf);
     };
     d.time->onRelease = [this, player](Qt::MouseButton button) {
         if (button == Qt::LeftButton) {
@@ -68,7 +66,7 @@ void TMPCPanel::wireDeck(int player) {
             loops_->press(player, loopmouse(button), shift, mpc_->protocol().clock().nowMs());
         }
     };
-    d.loop->onRelease = [this](Qt::MouseButton, bool, bool) {
+    d.loop->onRelease = [this](Qt::MouseButton) {
         if (loops_ != nullptr) {
             loops_->release();
         }
@@ -90,11 +88,7 @@ void TMPCPanel::wireMixer() {
             controls_->trackbarfade(position);
         }
     });
-    btnautofade_->onRelease = [this](Qt::MouseButton button, bool inside, bool) {
-        if (button == Qt::LeftButton && inside) {
-            controls_->btnautofade();
-        }
-    };
+    btnautofade_->onClick = [this](bool) { controls_->btnautofade(); };
     btnautofade_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(btnautofade_, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         if (knockoutMenu_.exec(btnautofade_->mapToGlobal(at)) == knockout_) {
@@ -102,13 +96,13 @@ void TMPCPanel::wireMixer() {
         }
     });
     btnjump_->onPress = [this](Qt::MouseButton b) { controls_->btnjumpdown(mouse(b)); };
-    btnjump_->onRelease = [this](Qt::MouseButton b, bool, bool) {
+    btnjump_->onRelease = [this](Qt::MouseButton b) {
         if (b == Qt::LeftButton) {
             controls_->btnjumpup();
         }
     };
     btnlaut_->onPress = [this](Qt::MouseButton b) { controls_->btnlautdown(mouse(b)); };
-    btnlaut_->onRelease = [this](Qt::MouseButton b, bool, bool) {
+    btnlaut_->onRelease = [this](Qt::MouseButton b) {
         if (b == Qt::LeftButton) {
             controls_->btnlautup();
         }

@@ -7,15 +7,19 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 
+#include "platform/actiontrace.h"
 #include "playback/console/console_controls.h"
 #include "playback/console/console_mpc.h"
 #include "playback/ui/keypad_qt.h"
 #include "tests/playback/players/protocol_fixture.h"
 #include "tests/playback/streaminfo/fake_console.h"
 #include "tests/qt_environment.h"
+#include "tests/support/accessible.h"
+#include "tests/support/temp_folder.h"
 
 namespace pk::test {
 namespace {
@@ -80,6 +84,50 @@ TEST_F(PanelTest, AutoDjLabelsStepWithTheLeftButtonAndResetWithTheRight) {
     QTest::mouseClick(child<QLabel>("autodj_autofadeausloesen"), Qt::RightButton);
     mpc_->mpctimerTimer();
     EXPECT_EQ(text("autodj_autofadeausloesen"), "aus");
+}
+
+// What the mouse does on the console, Space and a screen reader's press do as well: they act
+// as a left click (the trace names the control that acted).
+TEST_F(PanelTest, KeyboardAndScreenReaderWorkTheConsoleAsTheMouseDoes) {
+    pk::testing::TempFolder folder;
+    ASSERT_TRUE(traceStart("Konsole", folder.path()));
+    panel_->show();
+    const auto traced = [](const char* line) {
+        return traceDump().find(line) != std::string::npos;
+    };
+    ASSERT_TRUE(pktest::pressButton(panel_.get(), "Fade"));
+    EXPECT_TRUE(traced("B_autofade_Mouseup"));
+
+    auto* laut = child<QPushButton>("btnlaut");
+    QTest::keyPress(laut, Qt::Key_Space);
+    EXPECT_TRUE(traced("i_b_laut_mousedown"));
+    EXPECT_FALSE(traced("i_b_laut_mouseup"));  // held
+    QTest::keyRelease(laut, Qt::Key_Space);
+    EXPECT_TRUE(traced("i_b_laut_mouseup"));
+
+    ASSERT_TRUE(pktest::pressButton(panel_.get(), "Stop | Play"));
+    EXPECT_TRUE(traced("B_remote_p1_Mouseup"));
+
+    // The Auto DJ labels: a press steps like a left click, the menu action resets like a right
+    // click, and Space steps the focused label.
+    QAccessibleInterface* mode =
+        pktest::findAccessible(panel_.get(), QAccessible::Button, "Auto-DJ: Modus");
+    ASSERT_NE(mode, nullptr);
+    mode->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    mpc_->mpctimerTimer();
+    const std::string off = text("autodj_mode");
+    mode->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    mpc_->mpctimerTimer();
+    const std::string stepped = text("autodj_mode");
+    EXPECT_NE(stepped, off);
+    EXPECT_EQ(mode->text(QAccessible::Value).toStdString(), stepped);
+    mode->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    mpc_->mpctimerTimer();
+    EXPECT_EQ(text("autodj_mode"), off);
+    QTest::keyClick(child<QLabel>("autodj_mode"), Qt::Key_Space);
+    mpc_->mpctimerTimer();
+    EXPECT_EQ(text("autodj_mode"), stepped);
+    traceEnd(true);
 }
 
 TEST_F(PanelTest, TheTickShowsTitlesAndTheTimerFollowsTheConsole) {
