@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace pk {
 
@@ -73,6 +74,16 @@ void TClickLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
+TSeekBar::TSeekBar(QWidget* parent) : QProgressBar(parent) {
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void TSeekBar::seekTo(int value) {
+    const int span = maximum() - minimum();
+    if (onSeek && span > 0)
+        onSeek(std::clamp(value, minimum(), maximum()) - minimum(), span);
+}
+
 void TSeekBar::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         seek(event);
@@ -82,6 +93,22 @@ void TSeekBar::mousePressEvent(QMouseEvent* event) {
 void TSeekBar::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) {
         seek(event);
+    }
+}
+
+void TSeekBar::keyPressEvent(QKeyEvent* event) {
+    const int step = std::max(1, (maximum() - minimum()) / 20);
+    switch (event->key()) {
+        case Qt::Key_Left:
+            return seekTo(value() - step);
+        case Qt::Key_Right:
+            return seekTo(value() + step);
+        case Qt::Key_Home:
+            return seekTo(minimum());
+        case Qt::Key_End:
+            return seekTo(maximum());
+        default:
+            QProgressBar::keyPressEvent(event);
     }
 }
 
@@ -120,18 +147,43 @@ class TClickLabelAccessible : public QAccessibleWidget {
     }
 };
 
-// Asked with the class names from the object's own up to QObject; a TClickLabel has QLabel's.
-QAccessibleInterface* clickLabelFactory(const QString& className, QObject* object) {
-    auto* label =
-        className == QLatin1String("QLabel") ? dynamic_cast<TClickLabel*>(object) : nullptr;
-    return label != nullptr ? new TClickLabelAccessible(label) : nullptr;
+// A seek bar as accessibility tools see it: a slider whose value they may set.
+class TSeekBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+  public:
+    explicit TSeekBarAccessible(TSeekBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                                   : QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant& value) override { bar()->seekTo(value.toInt()); }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+  private:
+    TSeekBar* bar() const { return static_cast<TSeekBar*>(widget()); }
+};
+
+// Asked with the class names from the object's own up to QObject; ours have their base's.
+QAccessibleInterface* consoleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLabel")) {
+        if (auto* label = dynamic_cast<TClickLabel*>(object))
+            return new TClickLabelAccessible(label);
+    }
+    if (className == QLatin1String("QProgressBar")) {
+        if (auto* bar = dynamic_cast<TSeekBar*>(object))
+            return new TSeekBarAccessible(bar);
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-void installClickLabelAccessibility() {
+void installConsoleAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(clickLabelFactory);
+        QAccessible::installFactory(consoleFactory);
         return true;
     }();
     (void)installed;

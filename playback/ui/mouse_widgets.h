@@ -42,21 +42,27 @@ class TClickLabel : public QLabel {
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A progress bar that seeks: every press and every move with the left button held.
+// A progress bar that seeks: every press and every move with the left button held; with the
+// focus on it Left and Right seek 5 % back and on, Home and End to the start and the end.
 class TSeekBar : public QProgressBar {
   public:
-    using QProgressBar::QProgressBar;
+    explicit TSeekBar(QWidget* parent);
+    // `x` of `width`: the fraction of the length to seek to.
     std::function<void(int x, int width)> onSeek;
+    // Seeks to `value` of the bar's range (clamped).
+    void seekTo(int value);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void seek(QMouseEvent* event);
 };
 
-// Lets accessibility tools press a TClickLabel; installed once by the console.
-void installClickLabelAccessibility();
+// Lets accessibility tools press a TClickLabel and set a TSeekBar's value; installed once by
+// the console.
+void installConsoleAccessibility();
 
 }  // namespace pk

@@ -27,7 +27,7 @@ const char* deckName(int player) {
 }  // namespace
 
 TMPCPanel::TMPCPanel(QWidget* parent) : QFrame(parent) {
-    installClickLabelAccessibility();
+    installConsoleAccessibility();
     mpctimer_.setParent(this);  // found by name like the other controls
     setObjectName(QStringLiteral("MPC"));
     setFrameShape(QFrame::StyledPanel);
@@ -79,6 +79,7 @@ QWidget* TMPCPanel::buildDeck(int player) {
         d.progress->setObjectName(qt("pgfortschritt_" + tag));
         d.progress->setRange(0, 100);
         d.progress->setTextVisible(false);
+        d.progress->setAccessibleName(qt("Position Player" + std::to_string(player)));
         d.loop = new TPressButton(QString::fromUtf8(consolemsg::kLoopOff), row);
         d.loop->setObjectName(qt("btnLoop_" + tag));
         d.monitor = new QPushButton(QString::fromUtf8(consolemsg::kMonitorOff), row);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -128,6 +129,21 @@ TEST_F(PanelTest, KeyboardAndScreenReaderWorkTheConsoleAsTheMouseDoes) {
     mpc_->mpctimerTimer();
     EXPECT_EQ(text("autodj_mode"), stepped);
     traceEnd(true);
+
+    // The position bar: keys with the focus on it, and a value set as a screen reader sets it.
+    one_->lengthS = 20;
+    one_->status = kStatusPlaying;
+    mpc_->mpctimerein();
+    mpc_->mpctimerTimer();
+    auto* bar = child<QProgressBar>("pgfortschritt_P1");
+    QTest::keyClick(bar, Qt::Key_End);
+    QTest::keyClick(bar, Qt::Key_Home);
+    QTest::keyClick(bar, Qt::Key_Right);  // from the shown position 0: 5 %
+    QAccessibleInterface* position =
+        pktest::findAccessible(panel_.get(), QAccessible::Slider, "Position Player1");
+    ASSERT_NE(position, nullptr);
+    position->valueInterface()->setCurrentValue(50);
+    EXPECT_EQ(one_->values(106), (std::vector<int64_t>{20000, 0, 1000, 10000}));
 }
 
 TEST_F(PanelTest, TheTickShowsTitlesAndTheTimerFollowsTheConsole) {
