@@ -32,6 +32,7 @@ class TResultGridView;
 class TResultInfoHost;
 class TSuchsteuerung;
 class TWaitPanel;
+class TTwoHalfButton;
 class TTray;
 class TUserPlaylist;
 class TPlaylistHost;
@@ -183,7 +184,7 @@ class TMainform : public QMainWindow,
     void keepCurrentRowVisible();
     void openSortMenu();
     void sortBy(int kind);
-    void columnWidthButtonReleased(int x);
+    void columnWidthButtonClicked(bool lefthalf);
     void stopInfoThreadTraced(std::string_view trace);
     // Tray (mainform_tray.cpp).
     void toTray();
@@ -199,7 +200,7 @@ class TMainform : public QMainWindow,
     TSearchPanel* search_ = nullptr;
     QWidget* gridHolder_ = nullptr;
     TResultGridView* grid_ = nullptr;
-    QPushButton* columnButton_ = nullptr;
+    TTwoHalfButton* columnButton_ = nullptr;
     QWidget* consoleButtons_ = nullptr;
     QPushButton* consoleShowButton_ = nullptr;
     QToolBar* toolBar_ = nullptr;

@@ -20,6 +20,7 @@
 #include "platform/ui/background_task.h"
 #include "platform/ui/clipboard_files.h"
 #include "platform/ui/statusdlg_qt.h"
+#include "platform/ui/two_half_button.h"
 #include "playback/ui/mpc_panel.h"
 #include "search/query/search_control.h"
 #include "search/resultgrid/resultgrid_sort.h"
@@ -159,9 +160,8 @@ void TMainform::wireResultGrid() {
             return std::string();
         return path;
     });
-    connect(columnButton_, &QPushButton::released, this, [this] {
-        columnWidthButtonReleased(columnButton_->mapFromGlobal(QCursor::pos()).x());
-    });
+    connect(columnButton_, &TTwoHalfButton::halfClicked, this,
+            [this](bool lefthalf) { columnWidthButtonClicked(lefthalf); });
     connect(sortMenu_, &TSortMenu::sortChosen, this, [this](int kind, bool ascending) {
         konfigUpdate([&](RKonfig& cfg) { cfg.sortaufsteigend = ascending; });
         sortBy(kind);
@@ -250,10 +250,11 @@ void TMainform::sortBy(int kind) {
     commands_->sort(kind);
 }
 
-void TMainform::columnWidthButtonReleased(int x) {
+void TMainform::columnWidthButtonClicked(bool lefthalf) {
     if (!commands_ || !grid_)
         return;
-    commands_->columnWidthButton(x, columnButton_->width(), grid_->viewport()->width());
+    const int width = columnButton_->width();
+    commands_->columnWidthButton(lefthalf ? 0 : width - 1, width, grid_->viewport()->width());
     grid_->applyColumnLayout();
     if (playlistHost_ && playlistHost_->window())
         playlistHost_->window()->setgrid();  // the playlist grid follows

@@ -12,6 +12,7 @@
 #include "app/ui/mainform.h"
 #include "app/ui/program_windows.h"
 #include "app/ui/waitpanel.h"
+#include "platform/ui/two_half_button.h"
 #include "playback/ui/mpc_panel.h"
 #include "search/resultgrid/resultgrid_sort_messages.h"
 #include "search/ui/search_panel.h"
@@ -97,8 +98,13 @@ void TMainform::buildLayout() {
     gridHolder_->setObjectName(QStringLiteral("ergebnisbereich"));
     auto* gridLayout = new QVBoxLayout(gridHolder_);
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    columnButton_ = button(mainbutton::kSpaltenbreite, "bspaltenbreite", gridHolder_);
+    // Its caption is two arrows: a screen reader names it by its hint.
+    columnButton_ =
+        new TTwoHalfButton(qs(mainbutton::kSpaltenbreite), QStringLiteral("verbreitern"),
+                           QStringLiteral("verschmälern"), true, gridHolder_);
+    columnButton_->setObjectName(QStringLiteral("bspaltenbreite"));
     columnButton_->setToolTip(QStringLiteral("Spaltenbreite der Zusatzinformationen"));
+    columnButton_->setAccessibleName(columnButton_->toolTip());
     auto* columnRow = new QHBoxLayout;
     columnRow->addStretch(1);
     columnRow->addWidget(columnButton_);

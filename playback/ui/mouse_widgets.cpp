@@ -17,12 +17,6 @@ TPressButton::TPressButton(const QString& text, QWidget* parent) : QPushButton(t
         if (onRelease)
             onRelease(Qt::LeftButton);
     });
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        const bool lefthalf = lefthalf_;
-        lefthalf_ = false;  // the next click may come from the keyboard
-        if (onClick)
-            onClick(lefthalf);
-    });
 }
 
 void TPressButton::mousePressEvent(QMouseEvent* event) {
@@ -31,11 +25,8 @@ void TPressButton::mousePressEvent(QMouseEvent* event) {
     QPushButton::mousePressEvent(event);
 }
 
-// The half is taken before the base class turns the release into released() and clicked().
 void TPressButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        lefthalf_ = event->position().x() < width() / 2.0;
-    else if (event->button() == Qt::RightButton && onRelease)
+    if (event->button() == Qt::RightButton && onRelease)
         onRelease(Qt::RightButton);
     QPushButton::mouseReleaseEvent(event);
 }

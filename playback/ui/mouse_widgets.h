@@ -16,16 +16,10 @@ class TPressButton : public QPushButton {
     std::function<void(Qt::MouseButton)> onPress;
     // Left: released(), also when the pointer leaves the held button; right: the mouse release.
     std::function<void(Qt::MouseButton)> onRelease;
-    // clicked(): a release inside the button; `lefthalf` where the mouse let go, false for the
-    // keyboard and an accessibility press.
-    std::function<void(bool lefthalf)> onClick;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-
-  private:
-    bool lefthalf_ = false;
 };
 
 // A label that is clicked: left (mouse, Space or Enter with the focus on it, accessibility

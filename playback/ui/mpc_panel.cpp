@@ -61,7 +61,8 @@ QWidget* TMPCPanel::buildDeck(int player) {
             named(new QPushButton(QString::fromUtf8(mpccaption::kSyn), row), "btnpreplayersyn");
         layout->addWidget(btnpreplayersyn_);
     }
-    d.remote = new TPressButton(QString::fromUtf8(mpccaption::kRemote), row);
+    d.remote = new TTwoHalfButton(QString::fromUtf8(mpccaption::kRemote), QStringLiteral("Stop"),
+                                  QStringLiteral("Play"), false, row);
     d.remote->setObjectName(qt("btnfernsteuerung_" + tag));
     d.title = new TClickLabel(QString::fromUtf8(consolemsg::kNoTitle), row);
     d.title->setObjectName(qt("title_" + tag));
@@ -108,7 +109,7 @@ QWidget* TMPCPanel::buildMixer() {
     TrackBarVol_->setAccessibleName(QStringLiteral("Gesamtlautstärke"));
     TrackBarFade_->setAccessibleName(QStringLiteral("Crossfader"));
     btnautofade_ =
-        named(new TPressButton(QString::fromUtf8(mpccaption::kAutofade), row), "btnautofade");
+        named(new QPushButton(QString::fromUtf8(mpccaption::kAutofade), row), "btnautofade");
     btnjump_ = named(new TPressButton(QString::fromUtf8(mpccaption::kJump), row), "btnjump");
     btnlaut_ = named(new TPressButton(QString::fromUtf8(mpccaption::kLaut), row), "btnlaut");
     for (QWidget* w : {static_cast<QWidget*>(btnfadein_), static_cast<QWidget*>(btnfadeout_),

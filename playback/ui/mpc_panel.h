@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+#include "platform/ui/two_half_button.h"
 #include "playback/console/console_controls.h"
 #include "playback/console/console_view.h"
 #include "playback/ui/mouse_widgets.h"
@@ -44,7 +45,7 @@ class TMPCPanel : public QFrame, public TConsoleView {
 
   private:
     struct RDeck {
-        TPressButton* remote = nullptr;
+        TTwoHalfButton* remote = nullptr;
         TClickLabel* title = nullptr;
         TClickLabel* time = nullptr;
         TSeekBar* progress = nullptr;    // main players only
@@ -74,7 +75,7 @@ class TMPCPanel : public QFrame, public TConsoleView {
     QSlider* TrackBarVol_ = nullptr;
     QPushButton* btnfadein_ = nullptr;
     QPushButton* btnfadeout_ = nullptr;
-    TPressButton* btnautofade_ = nullptr;
+    QPushButton* btnautofade_ = nullptr;
     TPressButton* btnjump_ = nullptr;
     TPressButton* btnlaut_ = nullptr;
     QPushButton* btnpreplayersyn_ = nullptr;

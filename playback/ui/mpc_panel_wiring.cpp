@@ -34,9 +34,8 @@ void TMPCPanel::attach(TMPC& mpc, TConsoleControls& controls, TLoopButton* loops
 
 void TMPCPanel::wireDeck(int player) {
     RDeck& d = decks_[static_cast<size_t>(player - 1)];
-    d.remote->onClick = [this, player](bool lefthalf) {
-        controls_->btnfernsteuerung(player, true, lefthalf);
-    };
+    connect(d.remote, &TTwoHalfButton::halfClicked, this,
+            [this, player](bool lefthalf) { controls_->btnfernsteuerung(player, true, lefthalf); });
     d.time->onRelease = [this, player](Qt::MouseButton button) {
         if (button == Qt::LeftButton) {
             controls_->timelabelclick(player);
@@ -88,7 +87,7 @@ void TMPCPanel::wireMixer() {
             controls_->trackbarfade(position);
         }
     });
-    btnautofade_->onClick = [this](bool) { controls_->btnautofade(); };
+    connect(btnautofade_, &QPushButton::clicked, this, [this] { controls_->btnautofade(); });
     btnautofade_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(btnautofade_, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         if (knockoutMenu_.exec(btnautofade_->mapToGlobal(at)) == knockout_) {

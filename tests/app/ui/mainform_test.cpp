@@ -16,6 +16,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/version.h"
 #include "settings/inifile.h"
+#include "settings/konfig.h"
 #include "tests/platform_os/temp_folder.h"
 #include "tests/support/accessible.h"
 
@@ -140,6 +141,31 @@ TEST_F(MainformFixture, EveryShownControlHasRoomInItsWindowAndAName) {
         window->hide();
     }
     EXPECT_GT(checked, 200);
+}
+
+// The column width button "<  >": the mouse's halves are actions of their own for a screen
+// reader, and Left and Right for the keyboard.
+TEST_F(MainformFixture, ColumnWidthButtonHalvesAreActionsAndKeys) {
+    pk::TMainform form;
+    ASSERT_TRUE(form.FormCreate(input));
+    form.resize(1100, 640);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QAccessibleInterface* button = pktest::findAccessible(
+        &form, QAccessible::Button, QStringLiteral("Spaltenbreite der Zusatzinformationen"));
+    ASSERT_NE(button, nullptr);
+    const int start = pk::konfig().Spaltenposition;
+    button->actionInterface()->doAction(QStringLiteral("verbreitern"));
+    EXPECT_EQ(pk::konfig().Spaltenposition, start + 10);
+    button->actionInterface()->doAction(QStringLiteral("verschmälern"));
+    button->actionInterface()->doAction(QStringLiteral("verschmälern"));
+    EXPECT_EQ(pk::konfig().Spaltenposition, start - 10);
+    auto* widget = qobject_cast<QWidget*>(button->object());
+    QTest::keyClick(widget, Qt::Key_Left);
+    EXPECT_EQ(pk::konfig().Spaltenposition, start);
+    QTest::keyClick(widget, Qt::Key_Right);
+    EXPECT_EQ(pk::konfig().Spaltenposition, start - 10);
+    form.close();
 }
 
 }  // namespace

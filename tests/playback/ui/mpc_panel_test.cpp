@@ -106,8 +106,29 @@ TEST_F(PanelTest, KeyboardAndScreenReaderWorkTheConsoleAsTheMouseDoes) {
     QTest::keyRelease(laut, Qt::Key_Space);
     EXPECT_TRUE(traced("i_b_laut_mouseup"));
 
+    // The remote's halves: the press plays (the right half), the "Stop" action and the Left key
+    // stop, the Right key plays.
+    const RPlayerMessage stop = playermessage(konfig(), TPlayerCommand::stop);
+    const auto stops = [&] {
+        const std::vector<RMessage> sent = one_->messages();
+        return std::count(sent.begin(), sent.end(), RMessage{stop.msg, stop.wparam, stop.lparam});
+    };
+    one_->clear();
     ASSERT_TRUE(pktest::pressButton(panel_.get(), "Stop | Play"));
     EXPECT_TRUE(traced("B_remote_p1_Mouseup"));
+    EXPECT_EQ(stops(), 0);
+    QAccessibleInterface* remote =
+        pktest::findAccessible(panel_.get(), QAccessible::Button, "Stop | Play");
+    ASSERT_NE(remote, nullptr);
+    EXPECT_EQ(remote->actionInterface()->actionNames(),
+              (QStringList{QAccessibleActionInterface::pressAction(), "Stop", "Play"}));
+    remote->actionInterface()->doAction(QStringLiteral("Stop"));
+    EXPECT_EQ(stops(), 1);
+    auto* remoteButton = child<QPushButton>("btnfernsteuerung_P1");
+    QTest::keyClick(remoteButton, Qt::Key_Left);
+    EXPECT_EQ(stops(), 2);
+    QTest::keyClick(remoteButton, Qt::Key_Right);
+    EXPECT_EQ(stops(), 2);
 
     // The Auto DJ labels: a press steps like a left click, the menu action resets like a right
     // click, and Space steps the focused label.
