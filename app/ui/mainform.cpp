@@ -114,6 +114,23 @@ void TMainform::changeEvent(QEvent* event) {
         remote_->setApplicationState(1);
 }
 
+// The layout's needs change as parts show and hide (the console's decks, the logo); the window
+// never gets smaller than they are, nor than 680 × 400. A fixed minimum alone would let the
+// layout cut the captions of the search options and squeeze the buttons.
+bool TMainform::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::LayoutRequest && keepsMinimumSize_)
+        keepMinimumSize();
+    return handled;
+}
+
+void TMainform::keepMinimumSize() {
+    keepsMinimumSize_ = true;
+    const QSize needed = minimumSizeHint().expandedTo(QSize(kMainformMinWidth, kMainformMinHeight));
+    if (minimumSize() != needed)
+        setMinimumSize(needed);
+}
+
 void TMainform::setCaption(std::string_view caption) {
     setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }

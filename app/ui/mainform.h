@@ -131,8 +131,11 @@ class TMainform : public QMainWindow,
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
+    void keepMinimumSize();
+
     // Layout (mainform_layout.cpp).
     void buildLayout();
     QWidget* buildButtonColumn();
@@ -201,6 +204,7 @@ class TMainform : public QMainWindow,
     QWidget* gridHolder_ = nullptr;
     TResultGridView* grid_ = nullptr;
     TTwoHalfButton* columnButton_ = nullptr;
+    bool keepsMinimumSize_ = false;  // from the settings on
     QWidget* consoleButtons_ = nullptr;
     QPushButton* consoleShowButton_ = nullptr;
     QToolBar* toolBar_ = nullptr;

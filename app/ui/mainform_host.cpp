@@ -40,7 +40,7 @@ void TMainform::performStart(HostStep step) {
             playback_->startLoopThread();
             break;
         case HostStep::ApplyKonfigToWindow:
-            setMinimumSize(kMainformMinWidth, kMainformMinHeight);
+            keepMinimumSize();
             openPlayback();
             break;
         case HostStep::RegisterExtraExtensions:

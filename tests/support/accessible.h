@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTabBar>
 #include <QTest>
 #include <QWidget>
 
@@ -78,12 +79,13 @@ inline bool pressButton(QObject* window, const QString& name) {
 }
 
 // A control the user works: a button, slider, spin box, line edit, combo box or list. The parts
-// of a control (a combo box's or spin box's editor, a view's headers and scroll bars) speak
-// through it.
+// of a control (a combo box's or spin box's editor, a tab bar's scroll arrows, a view's headers
+// and scroll bars) speak through it.
 inline bool isControl(QWidget* w) {
     QWidget* owner = w->parentWidget();
     if (qobject_cast<QComboBox*>(owner) || qobject_cast<QAbstractSpinBox*>(owner) ||
-        qobject_cast<QHeaderView*>(w) || qobject_cast<QScrollBar*>(w))
+        qobject_cast<QTabBar*>(owner) || qobject_cast<QHeaderView*>(w) ||
+        qobject_cast<QScrollBar*>(w))
         return false;
     return qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) ||
            qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QLineEdit*>(w) ||
@@ -91,7 +93,8 @@ inline bool isControl(QWidget* w) {
 }
 
 // The shown controls of `window` a user cannot reach: squeezed to nothing or outside the window
-// (a screen reader lists them, no click lands on them), or without a name for a screen reader.
+// (a screen reader lists them, no click lands on them), a button squeezed below the size of its
+// caption, or without a name for a screen reader.
 // Each as "<objectName> <class>: <fault>"; `checked` counts the controls looked at.
 inline QStringList unreachableControls(QWidget* window, int* checked = nullptr) {
     QStringList faults;
@@ -104,6 +107,11 @@ inline QStringList unreachableControls(QWidget* window, int* checked = nullptr) 
             faults << who + ": no room";
         else if (!window->rect().intersects(at))
             faults << who + ": outside the window";
+        else if (auto* button = qobject_cast<QAbstractButton*>(control);
+                 button != nullptr && !button->text().isEmpty() &&
+                 (button->width() < button->minimumSizeHint().width() ||
+                  button->height() < button->minimumSizeHint().height()))
+            faults << who + ": caption cut";
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
         if (accessible == nullptr || accessible->text(QAccessible::Name).isEmpty())
             faults << who + ": no name";

@@ -63,12 +63,17 @@ TEST_F(MainformFixture, StartsShowsCaptionRunsStartTimerAndSavesOnClose) {
                                 5000));  // Ja
 
     windows.hide("TAlbenExplorer");
-    form.resize(700, 450);
+    // Never below 680 × 400, nor below what the layout needs with this platform's fonts.
+    EXPECT_GE(form.minimumWidth(), 680);
+    EXPECT_GE(form.minimumHeight(), 400);
+    EXPECT_EQ(form.minimumSize(), form.minimumSizeHint().expandedTo(QSize(680, 400)));
+    const QSize size = form.minimumSize() + QSize(37, 23);
+    form.resize(size);
     form.close();
     pk::IniFile ini;
     ASSERT_TRUE(ini.load(dir.sub("appdata/Plattenkiste/Plattenkiste.INI")));
     EXPECT_TRUE(ini.sectionExists("FORM_Mainform"));
-    EXPECT_EQ(ini.readInteger("FORM_Mainform", "WIDTH_SCALED", 0), 700);
+    EXPECT_EQ(ini.readInteger("FORM_Mainform", "WIDTH_SCALED", 0), size.width());
     EXPECT_EQ(ini.readInteger("KONFIG", "UCOUNT", 0), 1);
     EXPECT_FALSE(ini.readBool("KONFIG", "ALBENEXPLORER", true));
     EXPECT_FALSE(windows.isVisible("Teinfuehrung"));
