@@ -55,6 +55,10 @@ TTwoHalfButton::TTwoHalfButton(const QString& text, const QString& leftAction,
       defaultLeft_(defaultLeft) {
     static std::once_flag once;
     std::call_once(once, [] { QAccessible::installFactory(twoHalfFactory); });
+    // Qt may have made its interface for a plain button while the base part was being built.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(this);
+    if (made != nullptr && dynamic_cast<TTwoHalfButtonAccessible*>(made) == nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     connect(this, &QAbstractButton::clicked, this,
             [this] { clickHalf(mouseHalf_ < 0 ? defaultLeft_ : mouseHalf_ == 1); });
 }

@@ -8,7 +8,21 @@
 
 namespace pk {
 
+namespace {
+
+// Qt may have made its interface for the base class while the base part of the widget was being
+// built (accessibility events during construction ask for one); ours replaces it.
+void takeAccessibleInterface(QWidget* widget) {
+    installConsoleAccessibility();
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made != nullptr && made->object() == widget && !isConsoleInterface(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+}  // namespace
+
 TPressButton::TPressButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    takeAccessibleInterface(this);
     connect(this, &QAbstractButton::pressed, this, [this] {
         if (onPress)
             onPress(Qt::LeftButton);
@@ -31,7 +45,21 @@ void TPressButton::mouseReleaseEvent(QMouseEvent* event) {
     QPushButton::mouseReleaseEvent(event);
 }
 
+void TPressButton::rightClick() {
+    if (onPress)
+        onPress(Qt::RightButton);
+    if (onRelease)
+        onRelease(Qt::RightButton);
+}
+
+void TPressButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Menu)
+        return rightClick();
+    QPushButton::keyPressEvent(event);
+}
+
 TClickLabel::TClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    takeAccessibleInterface(this);
     setFocusPolicy(Qt::TabFocus);
 }
 
@@ -66,6 +94,7 @@ void TClickLabel::keyPressEvent(QKeyEvent* event) {
 }
 
 TSeekBar::TSeekBar(QWidget* parent) : QProgressBar(parent) {
+    takeAccessibleInterface(this);
     setFocusPolicy(Qt::TabFocus);
 }
 
@@ -138,6 +167,33 @@ class TClickLabelAccessible : public QAccessibleWidget {
     }
 };
 
+// A press button as accessibility tools see it: pressed as a left click; "showMenu" is the
+// right click.
+class TPressButtonAccessible : public QAccessibleWidget {
+  public:
+    explicit TPressButtonAccessible(TPressButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return button()->accessibleName().isEmpty() ? button()->text()
+                                                        : button()->accessibleName();
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
+    void doAction(const QString& action) override {
+        if (!button()->isEnabled())
+            return;
+        if (action == pressAction())
+            button()->animateClick();
+        else if (action == showMenuAction())
+            button()->rightClick();
+    }
+
+  private:
+    TPressButton* button() const { return static_cast<TPressButton*>(widget()); }
+};
+
 // A seek bar as accessibility tools see it: a slider whose value they may set.
 class TSeekBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
   public:
@@ -163,6 +219,10 @@ QAccessibleInterface* consoleFactory(const QString& className, QObject* object) 
         if (auto* label = dynamic_cast<TClickLabel*>(object))
             return new TClickLabelAccessible(label);
     }
+    if (className == QLatin1String("QPushButton")) {
+        if (auto* button = dynamic_cast<TPressButton*>(object))
+            return new TPressButtonAccessible(button);
+    }
     if (className == QLatin1String("QProgressBar")) {
         if (auto* bar = dynamic_cast<TSeekBar*>(object))
             return new TSeekBarAccessible(bar);
@@ -171,6 +231,12 @@ QAccessibleInterface* consoleFactory(const QString& className, QObject* object) 
 }
 
 }  // namespace
+
+bool isConsoleInterface(QAccessibleInterface* iface) {
+    return dynamic_cast<TClickLabelAccessible*>(iface) != nullptr ||
+           dynamic_cast<TPressButtonAccessible*>(iface) != nullptr ||
+           dynamic_cast<TSeekBarAccessible*>(iface) != nullptr;
+}
 
 void installConsoleAccessibility() {
     static const bool installed = [] {

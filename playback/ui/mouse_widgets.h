@@ -2,6 +2,7 @@
 // The console's controls that act on press, on release and on drag. Their left-button actions
 // come from the button signals, so the keyboard and an accessibility press work them as a left
 // click does; the right button is the mouse's alone.
+#include <QAccessibleInterface>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,10 +17,13 @@ class TPressButton : public QPushButton {
     std::function<void(Qt::MouseButton)> onPress;
     // Left: released(), also when the pointer leaves the held button; right: the mouse release.
     std::function<void(Qt::MouseButton)> onRelease;
+    // A right press and release, as the menu key and an accessibility "showMenu" give it.
+    void rightClick();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A label that is clicked: left (mouse, Space or Enter with the focus on it, accessibility
@@ -55,8 +59,10 @@ class TSeekBar : public QProgressBar {
     void seek(QMouseEvent* event);
 };
 
-// Lets accessibility tools press a TClickLabel and set a TSeekBar's value; installed once by
-// the console.
+// Lets accessibility tools right-click a TPressButton and a TClickLabel and set a TSeekBar's
+// value; installed once by the console.
 void installConsoleAccessibility();
+// Whether `iface` is one of those the console installs.
+bool isConsoleInterface(QAccessibleInterface* iface);
 
 }  // namespace pk

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -70,8 +71,9 @@ void TAlbenExplorer::buildControls() {
     });
     connect(input_, &QComboBox::activated, this, [this] { Q_EMIT searchWanted(term()); });
 
+    // Two rows of two: the docked window is too narrow for four captions side by side.
     auto* modeRow = new QWidget(this);
-    auto* modeLayout = new QHBoxLayout(modeRow);
+    auto* modeLayout = new QGridLayout(modeRow);
     modeLayout->setContentsMargins(0, 0, 0, 0);
     modes_ = new QButtonGroup(this);
     for (int i = 0; i < static_cast<int>(std::size(kAlbumModes)); ++i) {
@@ -79,7 +81,7 @@ void TAlbenExplorer::buildControls() {
         auto* button =
             named(new QRadioButton(qs(mode.caption), modeRow), mode.objectName, mode.caption);
         modes_->addButton(button, i);
-        modeLayout->addWidget(button);
+        modeLayout->addWidget(button, i / 2, i % 2);
     }
     // A click, the arrow keys and an accessibility press all check the button.
     connect(modes_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {

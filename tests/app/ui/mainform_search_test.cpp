@@ -186,6 +186,8 @@ TEST_F(MainformSearch, AlbumExplorerListsAlbumsAndChoosingOneSearchesForIt) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return explorer->isVisible(); }, 2000));
     EXPECT_EQ(explorer->x(), form->frameGeometry().right() + 1);
     EXPECT_EQ(explorer->y(), form->frameGeometry().top());
+    // Docked at its narrow width, every control still has room for its caption.
+    EXPECT_EQ(pktest::unreachableControls(explorer), QStringList());
 
     QAccessibleInterface* folderMode =
         findAccessible(explorer, QAccessible::RadioButton, QStringLiteral("Verzeichnis"));

@@ -96,6 +96,16 @@ TEST_F(PanelTest, KeyboardAndScreenReaderWorkTheConsoleAsTheMouseDoes) {
     const auto traced = [](const char* line) {
         return traceDump().find(line) != std::string::npos;
     };
+    // A right press of "Jump" or "Laut" switches decks at once: the menu key and the screen
+    // reader's menu action give it.
+    const int32_t fader = mpc_->faderpos();
+    QTest::keyClick(child<QPushButton>("btnlaut"), Qt::Key_Menu);
+    EXPECT_EQ(mpc_->faderpos(), -fader);
+    QAccessibleInterface* jump = pktest::findAccessible(panel_.get(), QAccessible::Button, "Jump");
+    ASSERT_NE(jump, nullptr);
+    jump->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_EQ(mpc_->faderpos(), fader);
+
     ASSERT_TRUE(pktest::pressButton(panel_.get(), "Fade"));
     EXPECT_TRUE(traced("B_autofade_Mouseup"));
 
