@@ -1,7 +1,8 @@
 #include "platform/ui/two_half_button.h"
 
+#include "platform/ui/button_accessible.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <mutex>
@@ -10,34 +11,29 @@ namespace pk {
 
 namespace {
 
-class TTwoHalfButtonAccessible : public QAccessibleWidget {
+// The press clicks the default half; each half is an action of its own.
+class TTwoHalfButtonAccessible : public TButtonAccessible {
   public:
-    explicit TTwoHalfButtonAccessible(TTwoHalfButton* button)
-        : QAccessibleWidget(button, QAccessible::Button) {}
+    explicit TTwoHalfButtonAccessible(TTwoHalfButton* button) : TButtonAccessible(button) {}
 
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name)
-            return button()->accessibleName().isEmpty() ? button()->text()
-                                                        : button()->accessibleName();
-        return QAccessibleWidget::text(kind);
+  protected:
+    QStringList extraActions() const override {
+        return {halves()->leftAction(), halves()->rightAction()};
     }
-    QStringList actionNames() const override {
-        return {pressAction(), button()->leftAction(), button()->rightAction()};
-    }
-    void doAction(const QString& action) override {
-        if (!button()->isEnabled())
-            return;
-        if (action == pressAction())
-            button()->animateClick();  // as a press on any button; clicks the default half
-        else if (action == button()->leftAction())
-            button()->clickHalf(true);
-        else if (action == button()->rightAction())
-            button()->clickHalf(false);
+    void doExtraAction(const QString& action) override {
+        if (action == halves()->leftAction())
+            halves()->clickHalf(true);
+        else if (action == halves()->rightAction())
+            halves()->clickHalf(false);
     }
 
   private:
-    TTwoHalfButton* button() const { return static_cast<TTwoHalfButton*>(widget()); }
+    TTwoHalfButton* halves() const { return static_cast<TTwoHalfButton*>(button()); }
 };
+
+bool isTwoHalfInterface(QAccessibleInterface* iface) {
+    return dynamic_cast<TTwoHalfButtonAccessible*>(iface) != nullptr;
+}
 
 QAccessibleInterface* twoHalfFactory(const QString& className, QObject* object) {
     if (className != QLatin1String("pk::TTwoHalfButton"))
@@ -55,10 +51,7 @@ TTwoHalfButton::TTwoHalfButton(const QString& text, const QString& leftAction,
       defaultLeft_(defaultLeft) {
     static std::once_flag once;
     std::call_once(once, [] { QAccessible::installFactory(twoHalfFactory); });
-    // Qt may have made its interface for a plain button while the base part was being built.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(this);
-    if (made != nullptr && dynamic_cast<TTwoHalfButtonAccessible*>(made) == nullptr)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    replaceBaseInterface(this, isTwoHalfInterface);
     connect(this, &QAbstractButton::clicked, this,
             [this] { clickHalf(mouseHalf_ < 0 ? defaultLeft_ : mouseHalf_ == 1); });
 }

@@ -6,17 +6,16 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "platform/ui/button_accessible.h"
+
 namespace pk {
 
 namespace {
 
-// Qt may have made its interface for the base class while the base part of the widget was being
-// built (accessibility events during construction ask for one); ours replaces it.
+// Installs the console's factory and drops an interface Qt made for the widget's base class.
 void takeAccessibleInterface(QWidget* widget) {
     installConsoleAccessibility();
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-    if (made != nullptr && made->object() == widget && !isConsoleInterface(made))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    replaceBaseInterface(widget, isConsoleInterface);
 }
 
 }  // namespace
@@ -167,31 +166,17 @@ class TClickLabelAccessible : public QAccessibleWidget {
     }
 };
 
-// A press button as accessibility tools see it: pressed as a left click; "showMenu" is the
-// right click.
-class TPressButtonAccessible : public QAccessibleWidget {
+// A press button as accessibility tools see it: "showMenu" is the right click.
+class TPressButtonAccessible : public TButtonAccessible {
   public:
-    explicit TPressButtonAccessible(TPressButton* button)
-        : QAccessibleWidget(button, QAccessible::Button) {}
+    explicit TPressButtonAccessible(TPressButton* button) : TButtonAccessible(button) {}
 
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name)
-            return button()->accessibleName().isEmpty() ? button()->text()
-                                                        : button()->accessibleName();
-        return QAccessibleWidget::text(kind);
+  protected:
+    QStringList extraActions() const override { return {showMenuAction()}; }
+    void doExtraAction(const QString& action) override {
+        if (action == showMenuAction())
+            static_cast<TPressButton*>(button())->rightClick();
     }
-    QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
-    void doAction(const QString& action) override {
-        if (!button()->isEnabled())
-            return;
-        if (action == pressAction())
-            button()->animateClick();
-        else if (action == showMenuAction())
-            button()->rightClick();
-    }
-
-  private:
-    TPressButton* button() const { return static_cast<TPressButton*>(widget()); }
 };
 
 // A seek bar as accessibility tools see it: a slider whose value they may set.
