@@ -165,7 +165,7 @@ RFlowPlayer TMainform::player(int number) {
 
 void TMainform::remoteButton(int number, bool lefthalf) {
     if (playback_ && playback_->opened())
-        playback_->controls().btnfernsteuerung(number, true, lefthalf);
+        playback_->controls().btnfernsteuerung(number, lefthalf);
 }
 
 // As a click on the play button beside the console.

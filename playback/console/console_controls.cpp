@@ -97,11 +97,11 @@ void TConsoleControls::btnlautup() {
     mpc_.remotevolume();
 }
 
-void TConsoleControls::btnfernsteuerung(int player, bool inside, bool lefthalf) {
+void TConsoleControls::btnfernsteuerung(int player, bool lefthalf) {
     traced(player == 1   ? consolemsg::kTraceRemoteP1
            : player == 2 ? consolemsg::kTraceRemoteP2
                          : consolemsg::kTraceRemotePre);
-    if (!inside || (player == 2 && !mpc_.multiplayerstart())) {
+    if (player == 2 && !mpc_.multiplayerstart()) {
         return;
     }
     if (lefthalf) {

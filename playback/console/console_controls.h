@@ -25,7 +25,7 @@ class TConsoleControls {
     void btnlautup();
     // Release over the remote button of player 1, 2 or 3; `inside` false when released
     // outside, `lefthalf` for the stop half.
-    void btnfernsteuerung(int player, bool inside, bool lefthalf);
+    void btnfernsteuerung(int player, bool lefthalf);
     void btnloop(int player);
     void btnmonitor(int player);
     void btnpreplayersyn();

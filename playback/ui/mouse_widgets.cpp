@@ -12,6 +12,11 @@ namespace pk {
 
 namespace {
 
+// Lets accessibility tools right-click a TPressButton and a TClickLabel and set a TSeekBar's
+// value (defined below, with the interfaces).
+void installConsoleAccessibility();
+bool isConsoleInterface(QAccessibleInterface* iface);
+
 // Installs the console's factory and drops an interface Qt made for the widget's base class.
 void takeAccessibleInterface(QWidget* widget) {
     installConsoleAccessibility();
@@ -215,8 +220,6 @@ QAccessibleInterface* consoleFactory(const QString& className, QObject* object) 
     return nullptr;
 }
 
-}  // namespace
-
 bool isConsoleInterface(QAccessibleInterface* iface) {
     return dynamic_cast<TClickLabelAccessible*>(iface) != nullptr ||
            dynamic_cast<TPressButtonAccessible*>(iface) != nullptr ||
@@ -230,5 +233,7 @@ void installConsoleAccessibility() {
     }();
     (void)installed;
 }
+
+}  // namespace
 
 }  // namespace pk

@@ -2,7 +2,6 @@
 // The console's controls that act on press, on release and on drag. Their left-button actions
 // come from the button signals, so the keyboard and an accessibility press work them as a left
 // click does; the right button is the mouse's alone.
-#include <QAccessibleInterface>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -58,11 +57,5 @@ class TSeekBar : public QProgressBar {
   private:
     void seek(QMouseEvent* event);
 };
-
-// Lets accessibility tools right-click a TPressButton and a TClickLabel and set a TSeekBar's
-// value; installed once by the console.
-void installConsoleAccessibility();
-// Whether `iface` is one of those the console installs.
-bool isConsoleInterface(QAccessibleInterface* iface);
 
 }  // namespace pk

@@ -27,7 +27,6 @@ const char* deckName(int player) {
 }  // namespace
 
 TMPCPanel::TMPCPanel(QWidget* parent) : QFrame(parent) {
-    installConsoleAccessibility();
     mpctimer_.setParent(this);  // found by name like the other controls
     setObjectName(QStringLiteral("MPC"));
     setFrameShape(QFrame::StyledPanel);

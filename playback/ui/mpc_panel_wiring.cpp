@@ -35,7 +35,7 @@ void TMPCPanel::attach(TMPC& mpc, TConsoleControls& controls, TLoopButton* loops
 void TMPCPanel::wireDeck(int player) {
     RDeck& d = decks_[static_cast<size_t>(player - 1)];
     connect(d.remote, &TTwoHalfButton::halfClicked, this,
-            [this, player](bool lefthalf) { controls_->btnfernsteuerung(player, true, lefthalf); });
+            [this, player](bool lefthalf) { controls_->btnfernsteuerung(player, lefthalf); });
     d.time->onRelease = [this, player](Qt::MouseButton button) {
         if (button == Qt::LeftButton) {
             controls_->timelabelclick(player);
